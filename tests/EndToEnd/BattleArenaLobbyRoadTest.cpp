@@ -25,11 +25,6 @@ constexpr uint8_t kArenaLevel = 60;
 const int32_t kMe = static_cast<int32_t>(Testing::LoginRoad::kCharacterId);
 const int32_t kWren = static_cast<int32_t>(Testing::LoginRoad::kOtherPlayerId);
 
-bool Has(const Testing::ProgramResult& result, const std::string& line)
-{
-    return (result.standardOutput + result.standardError).find(line) != std::string::npos;
-}
-
 class BattleArenaLobbyRoadTest : public Testing::OnlineRoad
 {
 protected:
@@ -64,8 +59,8 @@ TEST_F(BattleArenaLobbyRoadTest, TheLobbyQueuesThePlayerAfterItsConfirmationAndT
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/arena-lobby.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetBattleArenaList([array])")) << "the lobby lists the contents";
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetEnabledMatchBtn(")) << "the matchable arena sets the button";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetBattleArenaList([array])")) << "the lobby lists the contents";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetEnabledMatchBtn(")) << "the matchable arena sets the button";
     const auto ranking = peer.ReceivedOf(51, 33);
     ASSERT_EQ(ranking.size(), 1u);
     Testing::PeerReader rankingFields = ranking[0].Reader();
@@ -76,9 +71,9 @@ TEST_F(BattleArenaLobbyRoadTest, TheLobbyQueuesThePlayerAfterItsConfirmationAndT
     Testing::PeerReader fields = queued[0].Reader();
     EXPECT_EQ(fields.U16(), kArena);
     EXPECT_EQ(fields.U16(), kArenaOperation & 0xFFFF);
-    EXPECT_TRUE(Has(result, "SetMatchingState(1, u\"")) << "the wait opens waiting";
+    EXPECT_TRUE(Testing::Contains(result, "SetMatchingState(1, u\"")) << "the wait opens waiting";
     EXPECT_EQ(peer.ReceivedOf(51, 3).size(), 1u) << "the cancel's first button leaves the queue";
-    EXPECT_TRUE(Has(result, "SetMatchingState(4, u\"The matching ended.\")"));
+    EXPECT_TRUE(Testing::Contains(result, "SetMatchingState(4, u\"The matching ended.\")"));
 }
 
 TEST_F(BattleArenaMatchRoadTest, TheMatchsBoardAndFeedShowTheFightAndClosingTheResultLeavesTheArena)
@@ -120,13 +115,13 @@ TEST_F(BattleArenaMatchRoadTest, TheMatchsBoardAndFeedShowTheFightAndClosingTheR
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/arena-battle.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Has(result, "SetBattleScore(0, 0, ")) << "the board's first row";
-    EXPECT_TRUE(Has(result, "u\"<b>Wren</b>\", 1, false)")) << "her name as plain text, her score";
-    EXPECT_TRUE(Has(result, "SetExtendMode(false, 0)")) << "the shortcut collapses the board";
-    EXPECT_TRUE(Has(result, "SetExtendMode(true, 2)")) << "the match's first state extends it with its members";
-    EXPECT_TRUE(Has(result, "AddKillAlarm(u\"Wren\", 1, u\"Rowan\", 1)")) << "the killer first";
-    EXPECT_TRUE(Has(result, "SetMyRank(2)"));
-    EXPECT_TRUE(Has(result, "SetHottime(true)"));
+    EXPECT_TRUE(Testing::Contains(result, "SetBattleScore(0, 0, ")) << "the board's first row";
+    EXPECT_TRUE(Testing::Contains(result, "u\"<b>Wren</b>\", 1, false)")) << "her name as plain text, her score";
+    EXPECT_TRUE(Testing::Contains(result, "SetExtendMode(false, 0)")) << "the shortcut collapses the board";
+    EXPECT_TRUE(Testing::Contains(result, "SetExtendMode(true, 2)")) << "the match's first state extends it with its members";
+    EXPECT_TRUE(Testing::Contains(result, "AddKillAlarm(u\"Wren\", 1, u\"Rowan\", 1)")) << "the killer first";
+    EXPECT_TRUE(Testing::Contains(result, "SetMyRank(2)"));
+    EXPECT_TRUE(Testing::Contains(result, "SetHottime(true)"));
     const auto left = peer.ReceivedOf(17, 35);
     ASSERT_EQ(left.size(), 1u) << "closing the result leaves the arena";
     Testing::PeerReader fields = left[0].Reader();
@@ -135,6 +130,6 @@ TEST_F(BattleArenaMatchRoadTest, TheMatchsBoardAndFeedShowTheFightAndClosingTheR
     for (int value = 0; value < 3; ++value)
         EXPECT_EQ(fields.U32(), 0u);
     EXPECT_EQ(fields.U8(), 0u);
-    EXPECT_TRUE(Has(result, "u\"You leave the arena.\"")) << "the way-out box";
+    EXPECT_TRUE(Testing::Contains(result, "u\"You leave the arena.\"")) << "the way-out box";
 }
 } // namespace BattleArenaLobbyRoadTests

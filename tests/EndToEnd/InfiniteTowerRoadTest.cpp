@@ -24,11 +24,6 @@ constexpr int16_t kTowerMaze = 10110;
 constexpr uint16_t kLockedChapter = 46050;
 constexpr uint8_t kRefused = 0x80;
 
-bool Has(const Testing::ProgramResult& result, const std::string& line)
-{
-    return (result.standardOutput + result.standardError).find(line) != std::string::npos;
-}
-
 class InfiniteTowerRoadTest : public Testing::OnlineRoad
 {
 protected:
@@ -67,19 +62,19 @@ TEST_F(InfiniteTowerRoadTest, TheGateOpensTheEntranceWhoseEnterButtonAsksOnceUnt
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/tower-entrance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Has(result, "eSUB_CMD_INFINITE_TOWER_LOAD_INFO"));
-    EXPECT_TRUE(Has(result, "GameContainer: SetMazeInfo(u\"Chapter information\", u\"Chapter\", [array], [array])"))
+    EXPECT_TRUE(Testing::Contains(result, "eSUB_CMD_INFINITE_TOWER_LOAD_INFO"));
+    EXPECT_TRUE(Testing::Contains(result, "GameContainer: SetMazeInfo(u\"Chapter information\", u\"Chapter\", [array], [array])"))
         << "the information block of the chosen chapter";
-    EXPECT_TRUE(Has(result, "dataProvider[0] {label: u\"The First Stair\", complete: false, index: 1}"));
-    EXPECT_TRUE(Has(result, "dataProvider[1] {label: u\"The Second Stair\", complete: false, index: 2}"))
+    EXPECT_TRUE(Testing::Contains(result, "dataProvider[0] {label: u\"The First Stair\", complete: false, index: 1}"));
+    EXPECT_TRUE(Testing::Contains(result, "dataProvider[1] {label: u\"The Second Stair\", complete: false, index: 2}"))
         << "the chapter after the one cleared is open";
-    EXPECT_TRUE(Has(result, "SteelGraveEnterUI.MazeInfo.StileList.selectedIndex 1")) << "and chosen";
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)")) << "the entrance opens";
+    EXPECT_TRUE(Testing::Contains(result, "SteelGraveEnterUI.MazeInfo.StileList.selectedIndex 1")) << "and chosen";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetVisible(true)")) << "the entrance opens";
     const auto asked = peer.ReceivedOf(40, 2);
     ASSERT_EQ(asked.size(), 2u) << "two clicks ask once, the click after the answered refusal again";
     for (const Testing::PeerMessage& request : asked)
         EXPECT_EQ(request.Reader().U32(), 2u) << "the chapter after the one cleared";
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "Escape closes the entrance";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetVisible(false)")) << "Escape closes the entrance";
 }
 
 TEST_F(InfiniteTowerStageRoadTest, AClearedStageGoesOnAndAFailedOneCountsDownAndLeavesTheTower)
@@ -97,12 +92,12 @@ TEST_F(InfiniteTowerStageRoadTest, AClearedStageGoesOnAndAFailedOneCountsDownAnd
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/tower-stage.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Has(result, "SetInfiniteMazeClearText(u\"Stage cleared\", ")) << "the clear result's texts";
-    EXPECT_TRUE(Has(result, "SetInfiniteMazeStage(u\"Iron Stair\", u\"\", u\"\", u\"\", u\"\")"))
+    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeClearText(u\"Stage cleared\", ")) << "the clear result's texts";
+    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeStage(u\"Iron Stair\", u\"\", u\"\", u\"\", u\"\")"))
         << "the chapter's first stage by its maze's list name";
     ASSERT_EQ(peer.ReceivedOf(40, 3).size(), 1u) << "the clear button asks for the next stage once";
-    EXPECT_TRUE(Has(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 10\")"));
-    EXPECT_TRUE(Has(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 1\")")) << "one number a second";
+    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 10\")"));
+    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 1\")")) << "one number a second";
     const auto left = peer.ReceivedOf(17, 35);
     ASSERT_EQ(left.size(), 1u) << "the countdown leaves the tower once";
     Testing::PeerReader fields = left[0].Reader();

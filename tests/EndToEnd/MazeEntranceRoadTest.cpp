@@ -30,6 +30,30 @@ constexpr uint32_t kRaidMaze = 10101;
 // Monday, 28 December 2026, 10:00 UTC; the raid is the same every day.
 constexpr uint64_t kServerTime = 1798452000;
 
+// The server's answer to the automatic party matching: a party of the character alone, 60 seconds to wait.
+void AnswerMatchingWithThePlayerAlone(Testing::ProtocolPeer& peer)
+{
+    peer.OnMessage(18, 48,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyMatchingEnterInfo matching;
+                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
+                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
+                       matching.value2 = 60;
+                       to.Send(18, 48, Testing::PeerRecord(matching));
+                   });
+}
+
+// The matching was asked for once, for the maze through its gate's box.
+void ExpectMatchingAskedFor(Testing::ProtocolPeer& peer, uint32_t maze, uint32_t box)
+{
+    const auto asked = peer.ReceivedOf(18, 48);
+    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
+    Testing::PeerReader fields = asked[0].Reader();
+    EXPECT_EQ(fields.U32(), maze);
+    EXPECT_EQ(fields.U32(), box);
+}
+
 class MazeEntranceRoadTest : public Testing::OnlineRoad
 {
 protected:
@@ -54,30 +78,25 @@ protected:
     }
 };
 
-bool Has(const Testing::ProgramResult& result, const std::string& line)
-{
-    return (result.standardOutput + result.standardError).find(line) != std::string::npos;
-}
-
 TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMazeAndClosesIt)
 {
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-entrance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(true, 0)")) << "the entrance opens";
-    EXPECT_TRUE(Has(result, "[player] calls GameContainer SetMazeList 1"));
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.0\", true, true, 0, true)"))
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeOnOff(true, 0)")) << "the entrance opens";
+    EXPECT_TRUE(Testing::Contains(result, "[player] calls GameContainer SetMazeList 1"));
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.0\", true, true, 0, true)"))
         << "the test maze, open to the player";
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
-    EXPECT_TRUE(Has(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: LeftKey()")) << "the key A moves the selection left";
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetSkillKeyText(")) << "the skill key is not swallowed";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
+    EXPECT_TRUE(Testing::Contains(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: LeftKey()")) << "the key A moves the selection left";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetSkillKeyText(")) << "the skill key is not swallowed";
     const auto asked = peer.ReceivedOf(4, 65);
     ASSERT_EQ(asked.size(), 1u) << "the enter button asks for the maze once";
-    EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +
+    EXPECT_TRUE(Testing::Contains(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +
                                 std::to_string(kGateBox)));
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeOnOff(false, 0)")) << "and the entrance closes";
-    EXPECT_TRUE(Has(result, "bOpen:false"));
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeOnOff(false, 0)")) << "and the entrance closes";
+    EXPECT_TRUE(Testing::Contains(result, "bOpen:false"));
 }
 
 TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsksForTheDaysBaseMaze)
@@ -87,65 +106,41 @@ TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsk
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-entrance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetMazeInfo(1, 0, u\"Reed Raid\", ")) << "the raid's information panel";
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetMazeInfo(1, 0, u\"Reed Raid\", ")) << "the raid's information panel";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
         << "the portal's maze of the day with its element's name";
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(true)"));
-    EXPECT_TRUE(Has(result, "GameSoundSystem::PlayEvent2D>> UI/Maze/Raid_Gate")) << "the maze's entrance sound";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetVisible(true)"));
+    EXPECT_TRUE(Testing::Contains(result, "GameSoundSystem::PlayEvent2D>> UI/Maze/Raid_Gate")) << "the maze's entrance sound";
     ASSERT_EQ(peer.ReceivedOf(4, 65).size(), 1u) << "the enter button asks for the maze once";
-    EXPECT_TRUE(Has(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
+    EXPECT_TRUE(Testing::Contains(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
                                 std::to_string(kRaidGateBox)));
-    EXPECT_TRUE(Has(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetVisible(false)")) << "and the entrance closes";
 }
 
 TEST_F(RaidEntranceRoadTest, TheRaidsMatchingButtonAsksForAPartyForTheDaysMazeAndTheEnterButtonWaits)
 {
     peer.EchoHeartbeats([](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                         { to.Send(4, 3, Testing::PeerFields().U64(kServerTime)); });
-    peer.OnMessage(18, 48,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       STPartyMatchingEnterInfo matching;
-                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
-                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
-                       matching.value2 = 60;
-                       to.Send(18, 48, Testing::PeerRecord(matching));
-                   });
+    AnswerMatchingWithThePlayerAlone(peer);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-matching.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    const auto asked = peer.ReceivedOf(18, 48);
-    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
-    Testing::PeerReader fields = asked[0].Reader();
-    EXPECT_EQ(fields.U32(), kRaidMaze) << "the raid of the day";
-    EXPECT_EQ(fields.U32(), kRaidGateBox);
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window opened";
+    ExpectMatchingAskedFor(peer, kRaidMaze, kRaidGateBox);
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window opened";
     EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
 }
 
 TEST_F(MazeEntranceRoadTest, MatchingFromTheEntranceOpensTheWaitWindowAndEscapeCancelsIt)
 {
-    peer.OnMessage(18, 48,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       STPartyMatchingEnterInfo matching;
-                       matching.members[0].charId = Testing::LoginRoad::kCharacterId;
-                       matching.members[0].name = Testing::LoginRoad::kCharacterName;
-                       matching.value2 = 60;
-                       to.Send(18, 48, Testing::PeerRecord(matching));
-                   });
+    AnswerMatchingWithThePlayerAlone(peer);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-matching.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    const auto asked = peer.ReceivedOf(18, 48);
-    ASSERT_EQ(asked.size(), 1u) << "the matching is asked for once";
-    Testing::PeerReader fields = asked[0].Reader();
-    EXPECT_EQ(fields.U32(), kTestMaze);
-    EXPECT_EQ(fields.U32(), kGateBox);
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window took the keys";
+    ExpectMatchingAskedFor(peer, kTestMaze, kGateBox);
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeKeyDisable(false)")) << "the wait window took the keys";
     EXPECT_TRUE(peer.ReceivedOf(4, 65).empty()) << "the enter button waits for the matching";
     EXPECT_EQ(peer.ReceivedOf(18, 49).size(), 1u) << "Escape cancelled the matching through the wait window";
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "and the keys came back";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "and the keys came back";
 }
 
 TEST_F(MazeEntranceRoadTest, AMatchedPartyMarksItsLeaderDisablesTheCancelAndItsWindowClosesItselfWithoutLeaving)
@@ -175,10 +170,10 @@ TEST_F(MazeEntranceRoadTest, AMatchedPartyMarksItsLeaderDisablesTheCancelAndItsW
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     ASSERT_EQ(peer.ReceivedOf(18, 48).size(), 1u);
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetLeader(1, true)")) << "Wren's row leads";
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: cancelBtnEnable(false)")) << "the matched party stays";
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: SetTime(u\"0:10 s\")")) << "ten seconds to go";
-    EXPECT_TRUE(Has(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "the window closed itself";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetLeader(1, true)")) << "Wren's row leads";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: cancelBtnEnable(false)")) << "the matched party stays";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetTime(u\"0:10 s\")")) << "ten seconds to go";
+    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "the window closed itself";
     EXPECT_TRUE(peer.ReceivedOf(18, 49).empty()) << "closing the matched window leaves nothing";
 }
 } // namespace

@@ -41,4 +41,12 @@ inline std::vector<PeerMessage> SentBeforeMarker(CQMSocket& socket, ProtocolPeer
     peer.ClearReceived();
     return sent;
 }
+// What the client sent of one kind up to now, collected as above: the other kinds are dropped with the marker.
+inline std::vector<PeerMessage> SentOfKindBeforeMarker(CQMSocket& socket, ProtocolPeer& peer, uint8_t main, uint8_t sub)
+{
+    std::vector<PeerMessage> sent;
+    for (PeerMessage& message : SentBeforeMarker(socket, peer))
+        if (message.Main() == main && message.Sub() == sub) sent.push_back(std::move(message));
+    return sent;
+}
 } // namespace Testing

@@ -46,10 +46,7 @@ protected:
     }
     size_t SentCount(uint8_t main, uint8_t sub)
     {
-        size_t count = 0;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
-            count += message.Main() == main && message.Sub() == sub ? 1 : 0;
-        return count;
+        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub).size();
     }
     // The dialog opened and the server's address arrived.
     WebCashShopDialog_cl* OpenPage()

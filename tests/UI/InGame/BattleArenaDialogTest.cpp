@@ -118,25 +118,7 @@ protected:
     }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        std::vector<Testing::PeerMessage> sent;
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
-            if (message.Main() == main && message.Sub() == sub) sent.push_back(std::move(message));
-        return sent;
-    }
-    // A member of an element of an array argument of the last call of a function on a clip, as text.
-    std::string Element(const char* clip, const std::string& function, size_t argument, uint32_t index,
-                        const char* member) const
-    {
-        const auto calls = Container()->InvocationsOn(clip);
-        for (auto call = calls.rbegin(); call != calls.rend(); ++call)
-        {
-            if (call->function != function || call->args.size() <= argument) continue;
-            VScaleformValue element, value;
-            if (!call->args[argument].GetElement(index, element) || !element.GetMember(member, value))
-                return "(none)";
-            return ArgumentTexts({value})[0];
-        }
-        return "(not called)";
+        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
     }
     void Entries(uint8_t count)
     {
@@ -155,15 +137,15 @@ TEST_F(BattleArenaDialogTest, TheLobbyListsEveryContentWithItsEntriesAndOnlyTheA
 {
     Entries(2);
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 0, "sContentsName"), "Battle Arena");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 0, "nFP"), "100");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 0, "nRemainEnter"), "2");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 0, "nMaxEnter"), "3");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 0, "sEnterCondition"), "Level 55");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 1, "nType"), "1");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, 1, "sEnterCondition"), "");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 0, "sContentsName"), "Battle Arena");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 0, "nFP"), "100");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 0, "nRemainEnter"), "2");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 0, "nMaxEnter"), "3");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 0, "sEnterCondition"), "Level 55");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 1, "nType"), "1");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, 1, "sEnterCondition"), "");
     for (uint32_t row : {0u, 1u})
-        EXPECT_EQ(Element(kLobby, "SetBattleArenaList", 0, row, "bHottime"), "false");
+        EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaList", 0, row, "bHottime"), "false");
     EXPECT_EQ(Calls(kLobby, "SetEnabledMatchBtn").size(), 1u) << "only the matchable content sets the button";
     EXPECT_EQ(Calls(kLobby, "SetBattleArenaInfoMessageText").size(), 1u);
     EXPECT_EQ(Calls(kLobby, "SetText").size(), 1u);
@@ -177,9 +159,9 @@ TEST_F(BattleArenaDialogTest, SelectingAContentShowsItsTextsAndTheEightPlacesRew
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::vector<std::string>(calls[0].begin(), calls[0].begin() + 3),
               (std::vector<std::string>{"First", "Second", "Third"}));
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaInfo", 3, 0, "sRewardTarget"), "Place 1");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaInfo", 3, 7, "sRewardTarget"), "Place 8");
-    EXPECT_EQ(Element(kLobby, "SetBattleArenaInfo", 3, 7, "nRewardValue"), "800");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaInfo", 3, 0, "sRewardTarget"), "Place 1");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaInfo", 3, 7, "sRewardTarget"), "Place 8");
+    EXPECT_EQ(ArrayElement(kLobby, "SetBattleArenaInfo", 3, 7, "nRewardValue"), "800");
     Dialog()->SetBattleArenaInfo(99);
     EXPECT_EQ(Calls(kLobby, "SetBattleArenaInfo").size(), 1u) << "an unknown content sends nothing";
 }

@@ -61,10 +61,7 @@ protected:
     }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        std::vector<Testing::PeerMessage> sent;
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
-            if (message.Main() == main && message.Sub() == sub) sent.push_back(std::move(message));
-        return sent;
+        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
     }
     // The rank objects of the last "SetRankInfo", each as its members in order.
     std::vector<std::string> Ranks() const

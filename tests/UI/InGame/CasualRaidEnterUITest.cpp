@@ -109,26 +109,10 @@ protected:
         ASSERT_TRUE(entrance->HasFlashRoot());
         ASSERT_TRUE(entrance->IsOpen());
     }
-    // One element of an array argument of the entrance's last call of a function, as text.
-    std::string ArrayElement(const std::string& function, size_t argument, uint32_t index) const
-    {
-        const auto calls = Container()->InvocationsOn(kRoot);
-        for (auto call = calls.rbegin(); call != calls.rend(); ++call)
-        {
-            if (call->function != function || call->args.size() <= argument) continue;
-            VScaleformValue element;
-            if (!call->args[argument].GetElement(index, element)) return "(no element)";
-            return ArgumentTexts({element})[0];
-        }
-        return "(not called)";
-    }
     // The requests of a kind sent since the last look (each look takes what was sent).
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        std::vector<Testing::PeerMessage> sent;
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
-            if (message.Main() == main && message.Sub() == sub) sent.push_back(std::move(message));
-        return sent;
+        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
     }
     void Counts(uint8_t entries, uint8_t extra)
     {
@@ -165,9 +149,9 @@ TEST_F(CasualRaidEnterUITest, TheEntriesCountTheBaseMazeWithTheBonusAndTheWindow
     CSharePointManager::GetInstance().SetExtraEntryFlag(1);
     Counts(2, 1);
     OpenAt(kMondayBeforeNine + 60);
-    EXPECT_EQ(ArrayElement("SetMazeInfo", 7, 2), "3 / 7(+2)");
-    EXPECT_EQ(ArrayElement("SetEnteranceTimeInfo", 1, 0), "23:00");
-    EXPECT_EQ(ArrayElement("SetEnteranceTimeInfo", 2, 0), "25:00") << "the end is not wrapped at midnight";
+    EXPECT_EQ(ArrayElement(kRoot, "SetMazeInfo", 7, 2), "3 / 7(+2)");
+    EXPECT_EQ(ArrayElement(kRoot, "SetEnteranceTimeInfo", 1, 0), "23:00");
+    EXPECT_EQ(ArrayElement(kRoot, "SetEnteranceTimeInfo", 2, 0), "25:00") << "the end is not wrapped at midnight";
 }
 
 TEST_F(CasualRaidEnterUITest, MatchingCountsBothCountersAgainstBothLimitsWithTheBonus)

@@ -127,6 +127,23 @@ protected:
             if (call.function == function) calls.push_back(ArgumentTexts(call.args));
         return calls;
     }
+    // An element of an array argument of the last call of a function on a clip, as text, or one member of that
+    // element where a member is named.
+    std::string ArrayElement(const std::string& clip, const std::string& function, size_t argument, uint32_t index,
+                             const char* member = nullptr) const
+    {
+        const auto calls = Container()->InvocationsOn(clip);
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call)
+        {
+            if (call->function != function || call->args.size() <= argument) continue;
+            VScaleformValue element, value;
+            if (!call->args[argument].GetElement(index, element)) return "(no element)";
+            if (member == nullptr) return ArgumentTexts({element})[0];
+            if (!element.GetMember(member, value)) return "(no member)";
+            return ArgumentTexts({value})[0];
+        }
+        return "(not called)";
+    }
     // The arguments of the container's last call of the function; "(not called)" without one.
     std::vector<std::string> LastCall(const std::string& function) const
     {

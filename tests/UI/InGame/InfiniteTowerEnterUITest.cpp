@@ -147,25 +147,9 @@ protected:
         }
         return entries;
     }
-    // One element of an array argument of the entrance's last call of a function, as text.
-    std::string ArrayElement(const std::string& function, size_t argument, uint32_t index) const
-    {
-        const auto calls = Container()->InvocationsOn(kRoot);
-        for (auto call = calls.rbegin(); call != calls.rend(); ++call)
-        {
-            if (call->function != function || call->args.size() <= argument) continue;
-            VScaleformValue element;
-            if (!call->args[argument].GetElement(index, element)) return "(no element)";
-            return ArgumentTexts({element})[0];
-        }
-        return "(not called)";
-    }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        std::vector<Testing::PeerMessage> sent;
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
-            if (message.Main() == main && message.Sub() == sub) sent.push_back(std::move(message));
-        return sent;
+        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
     }
     std::vector<std::u16string> ChatTexts() const
     {
@@ -241,10 +225,10 @@ TEST_F(InfiniteTowerEnterUITest, TheEntriesCountAgainstTheDailyLimitWithTheBonus
         tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{FirstStage(c.daily, c.bonus, u"")});
         CSharePointManager::GetInstance().SetExtraEntryFlag(c.flag);
         OpenAt(2, 2);
-        EXPECT_EQ(ArrayElement("SetMazeInfo", 2, 0), "First stage");
-        EXPECT_EQ(ArrayElement("SetMazeInfo", 2, 1), "Entries");
-        EXPECT_EQ(ArrayElement("SetMazeInfo", 3, 1), c.text);
-        EXPECT_EQ(ArrayElement("SetMazeInfo", 3, 2), "Chapter 2") << "the chapter cleared last";
+        EXPECT_EQ(ArrayElement(kRoot, "SetMazeInfo", 2, 0), "First stage");
+        EXPECT_EQ(ArrayElement(kRoot, "SetMazeInfo", 2, 1), "Entries");
+        EXPECT_EQ(ArrayElement(kRoot, "SetMazeInfo", 3, 1), c.text);
+        EXPECT_EQ(ArrayElement(kRoot, "SetMazeInfo", 3, 2), "Chapter 2") << "the chapter cleared last";
         entrance->SetOpenUI(false, false);
     }
     EXPECT_EQ(LastCall("SetText"), (std::vector<std::string>{"Steel Grave", "SPACE enter", "ESC close"}));

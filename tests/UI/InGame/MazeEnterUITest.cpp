@@ -134,10 +134,7 @@ protected:
     }
     size_t SentOf(uint8_t main, uint8_t sub)
     {
-        size_t count = 0;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
-            count += message.Main() == main && message.Sub() == sub ? 1 : 0;
-        return count;
+        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub).size();
     }
     void Member(const char16_t* name, bool login, int32_t map)
     {

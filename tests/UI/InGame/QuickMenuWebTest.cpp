@@ -76,10 +76,7 @@ protected:
     }
     size_t SentCount(uint8_t main, uint8_t sub)
     {
-        size_t count = 0;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
-            count += message.Main() == main && message.Sub() == sub ? 1 : 0;
-        return count;
+        return Testing::SentOfKindBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer, main, sub).size();
     }
 
     Testing::ProtocolPeer peer;

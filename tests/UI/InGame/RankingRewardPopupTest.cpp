@@ -159,10 +159,7 @@ protected:
     std::vector<std::string> MyRewardLine() const { return Calls(kPopupRoot, "SetMyRewardInfo").back(); }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        std::vector<Testing::PeerMessage> sent;
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
-            if (message.Main() == main && message.Sub() == sub) sent.push_back(std::move(message));
-        return sent;
+        return Testing::SentOfKindBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer, main, sub);
     }
     void ReceiveBoard(uint16_t myRank, std::vector<STRankTimeAttackInfo> rankers = {})
     {
