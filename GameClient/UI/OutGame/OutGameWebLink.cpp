@@ -38,6 +38,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
+} // namespace
+
 bool IsWebAddress(std::string_view address)
 {
     size_t hostStart = 0;
@@ -50,7 +52,6 @@ bool IsWebAddress(std::string_view address)
     if (address.size() == hostStart || address[hostStart] == '/') return false;
     return HasOnlyAddressCharacters(address);
 }
-} // namespace
 
 bool OpenWebLink(std::u16string_view link)
 {

@@ -2,18 +2,10 @@
 
 #include "GameClient/UI/Framework/IWebPageHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
-
-namespace
-{
-// The movie may pass any text: only a web page is loaded into the game.
-bool IsWebNoticeAddress(const std::string& address)
-{
-    return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
-}
-} // namespace
 
 const MovieCallbackRows<WebNoticeDialog_cl> WebNoticeDialog_cl::kCallbacks = {
     {"onClickWebNotifyGO", 1, &WebNoticeDialog_cl::OnClickWebNotifyGO},
@@ -25,7 +17,8 @@ bool WebNoticeDialog_cl::NavigateURL(const std::string& address)
     const VScaleformValue movie = GetMovieValue(kRootClip);
     IWebPageHost* pages = IWebPageHost::Get();
     if (movie.IsUndefined() || !pages) return false;
-    if (!IsWebNoticeAddress(m_address))
+    // The movie may pass any text: only a web page is loaded into the game.
+    if (!IsWebAddress(m_address))
     {
         CDebugLog::GetInstance()->ShowLog(1, "WebNoticeDialog_cl::NavigateURL not a web address (%u characters)",
                                           static_cast<uint32_t>(m_address.size()));

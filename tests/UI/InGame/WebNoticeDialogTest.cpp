@@ -60,9 +60,16 @@ TEST_F(WebNoticeDialogTest, TheFirstGoMakesThePageAndASecondReusesIt)
     EXPECT_EQ(CountCalls("RegisterBitmapResToDialog"), registrations);
 }
 
+TEST_F(WebNoticeDialogTest, TheSchemeOfTheAddressIsReadInAnyCase)
+{
+    EXPECT_TRUE(notice->NavigateURL("HTTPS://news.quillmarsh.test/1"));
+    EXPECT_EQ(PageAddress(), "HTTPS://news.quillmarsh.test/1");
+}
+
 TEST_F(WebNoticeDialogTest, AnAddressThatIsNoWebPageIsKeptButNotLoaded)
 {
-    for (const char* address : {"file:///C:/secret.txt", "javascript:alert(1)", "", "HTTPS//x"})
+    for (const char* address : {"file:///C:/secret.txt", "javascript:alert(1)", "", "HTTPS//x", "https://",
+                                "https:///etc/passwd", "https://news.quillmarsh.test/a b"})
     {
         EXPECT_FALSE(notice->NavigateURL(address)) << address;
         EXPECT_EQ(notice->GetAddress(), address);
