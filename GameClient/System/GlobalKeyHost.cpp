@@ -20,6 +20,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
@@ -78,6 +79,15 @@ bool GlobalKeyHost::IsDialogShown(int32_t dialogType) const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     return panel && IsShown(panel->GetDialog(dialogType));
+}
+
+// Only the web cash shop is ever busy: while it waits for the shop's address a second open would ask again.
+bool GlobalKeyHost::IsDialogBusy(int32_t dialogType) const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || dialogType != WebCashShopDialog_cl::kDialogType) return false;
+    const WebCashShopDialog_cl* shop = panel->Find<WebCashShopDialog_cl>();
+    return shop && shop->IsWaitingForAddress();
 }
 
 bool GlobalKeyHost::HasDialog(int32_t dialogType) const

@@ -11,7 +11,7 @@ public:
     bool IsPanelInputBlocked() const override { return false; }
     bool OfferKeyToItemTooltip(int32_t keyCode, int32_t state) override;
     bool IsDialogShown(int32_t dialogType) const override;
-    bool IsDialogBusy(int32_t) const override { return false; }
+    bool IsDialogBusy(int32_t dialogType) const override;
     bool HasDialog(int32_t dialogType) const override;
     void ToggleDialog(int32_t dialogType, bool withPlayer) override;
     void ToggleUIMode() override;

@@ -13,6 +13,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWebView.h"
 #include "GameClient/System/GameWebViewManager.h"
+#include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/WebPageHost.h"
 #include "GameClient/UI/CashShop/CashItemCatalogue.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
@@ -66,6 +67,19 @@ protected:
     WebPageHost pages;
     int64_t serverNow = 0;
 };
+
+TEST_F(WebCashShopDialogTest, TheGlobalKeysSeeTheShopBusyWhileItWaitsForItsAddress)
+{
+    const GlobalKeyHost host;
+    EXPECT_FALSE(host.IsDialogBusy(WebCashShopDialog_cl::kDialogType)) << "closed";
+    WebCashShopDialog_cl* web = Open();
+    ASSERT_NE(web, nullptr);
+    ASSERT_TRUE(web->IsWaitingForAddress());
+    EXPECT_TRUE(host.IsDialogBusy(WebCashShopDialog_cl::kDialogType));
+    EXPECT_FALSE(host.IsDialogBusy(WebCashShopDialog_cl::kDialogType + 1)) << "no other window is ever busy";
+    web->SetWaitingForAddress(false);
+    EXPECT_FALSE(host.IsDialogBusy(WebCashShopDialog_cl::kDialogType)) << "the address came";
+}
 
 TEST_F(WebCashShopDialogTest, APageOpenFromTToTPlusNinetyFiveReportsNinetyFiveSecondsAndGivesTheInputBack)
 {
