@@ -337,6 +337,9 @@ public:
 
     // The game options' screenshot key (Print Screen by default).
     int32_t GetScreenShotKeyCode() const { return m_gameOption.m_iScreenShotKey; }
+    // The game options' screenshot choice beside the key and the folder: 0 takes the picture with the UI, any other
+    // value without it.
+    bool IsScreenshotWithoutUI() const { return m_gameOption.m_iScreenshotExt != 0; }
     void SetScreenShotKeyCode(int32_t keyCode) { m_gameOption.m_iScreenShotKey = keyCode; }
 
     // The option objects; the dialogs edit copies and hand them back.

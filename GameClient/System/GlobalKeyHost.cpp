@@ -103,9 +103,21 @@ void GlobalKeyHost::ToggleDialog(int32_t dialogType, bool withPlayer)
         panel->Toggle(dialogType, withPlayer ? CObjectMng::FindMyPlayer() : nullptr);
 }
 
+bool GlobalKeyHost::IsPanelInputBlocked() const
+{
+    return GetInGamePanel() && InGamePanel_cl::IsKeyInputBlocked();
+}
+
+// The key switches the mode either way and leaves the open cursor windows open.
 void GlobalKeyHost::ToggleUIMode()
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->ToggleUIMode(!panel->IsUIMode());
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->ToggleUIMode(false);
+}
+
+bool GlobalKeyHost::IsUIModeFlagSet() const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && panel->IsUIMode();
 }
 
 bool GlobalKeyHost::IsUIHidden() const
@@ -254,6 +266,11 @@ int32_t GlobalKeyHost::GetKeyCaptureKind() const
 int32_t GlobalKeyHost::GetScreenshotKey() const
 {
     return COptionManager::GetInstance().GetScreenShotKeyCode();
+}
+
+bool GlobalKeyHost::IsHideUIOnScreenshot() const
+{
+    return COptionManager::GetInstance().IsScreenshotWithoutUI();
 }
 
 // The character's gold is the inventory's; without the window there is none to spend.

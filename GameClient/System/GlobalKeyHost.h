@@ -2,20 +2,21 @@
 // The global key commands' view of the running program. It answers from the objects that exist: the
 // in-game panel and its dialogs, the local player and its interaction, the key options, the scenes and the world,
 // the logic camera, the help pop-ups, the configuration, the server options, the message box and the sign-in
-// hand-off. The answers still fixed here ("not there") name parts that the windows still to come own.
+// hand-off. The player's held state and its exchange-blocking byte are answered "not there": nothing in the
+// player sets them.
 #include "GameClient/System/IGlobalKeyHost.h"
 
 class GlobalKeyHost : public IGlobalKeyHost
 {
 public:
-    bool IsPanelInputBlocked() const override { return false; }
+    bool IsPanelInputBlocked() const override;
     bool OfferKeyToItemTooltip(int32_t keyCode, int32_t state) override;
     bool IsDialogShown(int32_t dialogType) const override;
     bool IsDialogBusy(int32_t dialogType) const override;
     bool HasDialog(int32_t dialogType) const override;
     void ToggleDialog(int32_t dialogType, bool withPlayer) override;
     void ToggleUIMode() override;
-    bool IsUIModeFlagSet() const override { return false; }
+    bool IsUIModeFlagSet() const override;
     bool IsUIHidden() const override;
     void SetUIHidden(bool hidden) override;
     bool HandleCloseKey() override;
@@ -51,7 +52,7 @@ public:
     int32_t GetStoredActionKey(int32_t action) const override;
     int32_t GetKeyCaptureKind() const override;
     int32_t GetScreenshotKey() const override;
-    bool IsHideUIOnScreenshot() const override { return false; }
+    bool IsHideUIOnScreenshot() const override;
 
     bool IsPlayScene() const override;
     bool IsDistrict() const override;
