@@ -3,11 +3,13 @@
 #include <string>
 
 #include "GameClient/Manager/CDailyMissionMgr.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
+#include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -25,6 +27,14 @@ void LogTracker()
 {
     if (const QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>())
         CDebugLog::GetInstance()->ShowLog(0, "MissionState>> tracker missions(%d)", tracker->GetMissionAlramCount());
+}
+
+// Whether the quest journal is open, and the journal tab the quest manager holds for it.
+void LogJournal()
+{
+    if (const QuestDialog_cl* journal = FindDialog<QuestDialog_cl>())
+        CDebugLog::GetInstance()->ShowLog(0, "MissionState>> journal open(%d) tab(%d)", journal->IsOpen() ? 1 : 0,
+                                          CQuestMgr::GetInstance().GetJournalTab());
 }
 
 void LogCollections()
@@ -61,6 +71,7 @@ bool MissionStateAction::Do(const VArgList&)
 {
     LogDailyMissions();
     LogTracker();
+    LogJournal();
     LogCollections();
     LogWeeklyGroup();
     return true;

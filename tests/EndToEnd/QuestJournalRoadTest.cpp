@@ -73,8 +73,9 @@ TEST_F(QuestJournalRoadTest, TheJournalTrackerAndWeeklyWindowShowTheServersQuest
              "GameContainer: AddQuestAlarm(9001, 0, u\"Marsh Errand\", false, ",
              "GameContainer: SetConditionInfo(9001, u\"Reeds\", ",
              "GameContainer: RemoveAlram(9001, 0)",
-             // The journal on tab 1 with the episode's page; after the give-up an empty page.
-             "GameContainer: SelectTab(1)", "GameContainer: SetQuestContents(1, ", "u\"Marsh Errand\"",
+             // The quick menu's button opened the journal once, on tab 1, with the episode's page; after the
+             // give-up an empty page.
+             "MissionState>> journal open(1) tab(1)", "GameContainer: SetQuestContents(1, ", "u\"Marsh Errand\"",
              "GameContainer: QuestContentsReset()",
              // The day's mission in the journal's mission tab.
              "GameContainer: AddMissionInfo(1, 101, ",

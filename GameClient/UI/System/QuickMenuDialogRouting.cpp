@@ -99,7 +99,7 @@ void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
         return;
     case kMenuQuestType:
     case kMenuStatusType:
-        CQuestMgr::GetInstance().SetJournalTab(kMenuJournalTab);
+        CQuestMgr::GetInstance().StoreJournalTab(kMenuJournalTab);
         panel->Toggle(dialogType, LocalPlayerView::Entity());
         return;
     case kMenuPartySearchType:

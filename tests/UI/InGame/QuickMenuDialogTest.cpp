@@ -4,8 +4,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/QuestUiHost.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -55,6 +57,8 @@ protected:
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->HasFlashRoot());
     }
+    // The journal, which the quest button opens.
+    void RegisterMoreMovies() override { movies.RegisterMovieScript("quest.gfx", Testing::SampleMovie("quest")); }
     void TearDown() override
     {
         WorldResourceHandler::GetInstance().m_zoneKind = 0;
@@ -152,6 +156,26 @@ TEST_F(QuickMenuDialogTest, OpeningTheBagOrTheJournalClearsItsOwnCount)
             window->Close();
         }
     }
+}
+
+// The quest button asks for the journal's first tab and toggles the journal once: a closed journal opens and stays
+// open, an open one closes.
+TEST_F(QuickMenuDialogTest, TheQuestButtonTogglesTheJournalOnceOnItsFirstTab)
+{
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.SetUiHost(&QuestUiHost::GetInstance());
+    quests.StoreJournalTab(3);
+    QuillmarshDialogBase_cl* journal = panel->DialogOfType(QuestDialog_cl::kDialogType);
+    ASSERT_NE(journal, nullptr);
+    ASSERT_FALSE(journal->IsOpen());
+    Click("onClickQuickMenu", QuestDialog_cl::kDialogType);
+    PumpAndUpdate();
+    EXPECT_TRUE(journal->IsOpen());
+    EXPECT_EQ(quests.GetJournalTab(), 1);
+    Click("onClickQuickMenu", QuestDialog_cl::kDialogType);
+    PumpAndUpdate();
+    EXPECT_FALSE(journal->IsOpen());
+    quests.SetUiHost(nullptr);
 }
 
 TEST_F(QuickMenuDialogTest, AReloadOfTheMovieKeepsTheMailAndAttendanceCountsOnly)
