@@ -86,7 +86,11 @@ bool QuestUiHost::HasMonsterQuestDisplay(uint32_t monsterId) const
 void QuestUiHost::ShowHiddenQuest(const HiddenQuestInfo& quest)
 {
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->OpenHiddenQuestEffect();
-    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ShowHiddenQuestAlram(quest);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker())
+    {
+        tracker->ShowHiddenQuestAlram(quest);
+        tracker->UpdateHideHiddenQuestAlram(quest);
+    }
     CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kQuestHostHiddenQuestHelp);
 }
 

@@ -360,6 +360,14 @@ VEventBox* VGamePlugInSceneManager::FindLastEventBox(int32_t id) const
     return nullptr;
 }
 
+std::vector<VEventBox*> VGamePlugInSceneManager::FindEventBoxes(int32_t id) const
+{
+    std::vector<VEventBox*> found;
+    for (const auto& box : m_boxes)
+        if (box->GetID() == id) found.push_back(box.get());
+    return found;
+}
+
 void VGamePlugInSceneManager::FireCollision(VEventBox* box, bool enter)
 {
     VEventObjectCallData data(&OnCollisionEventObjectCallBack, box, enter);

@@ -85,6 +85,8 @@ public:
     VEventBox* FindEventBox(int32_t id) const;
     // The last box of the list with the id, for the look-ups where a later box of the same id wins.
     VEventBox* FindLastEventBox(int32_t id) const;
+    // Every box of the list with the id, in list order.
+    std::vector<VEventBox*> FindEventBoxes(int32_t id) const;
     // Whether one of the boxes of the box type contains the position.
     bool IsInsideEventBox(int32_t type, const hkvVec3& position) const;
     int32_t GetEventObjectCount() const { return static_cast<int32_t>(m_boxes.size()); }

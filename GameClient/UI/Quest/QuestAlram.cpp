@@ -7,7 +7,6 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/QuestNavigator.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -114,6 +113,15 @@ bool QuestAlram::Invoke(const char* function, const VScaleformValueArg& args) co
     return m_movieClip.IsDisplayObject() && m_movieClip.Apply(function, args);
 }
 
+int32_t QuestAlram::FinalTargetBoxId() const
+{
+    const EpisodeInfo* episode = Episode();
+    if (episode && AlramIsComplete(*episode) && episode->record)
+        return static_cast<int32_t>(episode->record->CompletionEventBoxId());
+    const QuestInfo* condition = Condition();
+    return condition && condition->record ? static_cast<int32_t>(condition->record->naviEventBoxId) : 0;
+}
+
 uint32_t QuestAlram::NaviKind() const
 {
     const EpisodeInfo* episode = Episode();
@@ -199,7 +207,6 @@ void QuestAlram::RebuildNavigation(const NaviLocation& playerPlace)
     if (complete)
     {
         destination = AlramEpisodeDestination(*episode->record);
-        m_finalTargetBoxId = static_cast<int32_t>(episode->record->CompletionEventBoxId());
     }
     else
     {
@@ -210,7 +217,6 @@ void QuestAlram::RebuildNavigation(const NaviLocation& playerPlace)
         }
         destination = AlramConditionDestination(*condition->record);
         kind = condition->record->naviKind;
-        m_finalTargetBoxId = static_cast<int32_t>(condition->record->naviEventBoxId);
     }
     m_path.clear();
     m_stepIndex = 0;
@@ -224,7 +230,7 @@ void QuestAlram::RebuildNavigation(const NaviLocation& playerPlace)
     }
     if (NaviLocation::Matches(playerPlace.Normalised(), destination))
     {
-        m_target = AlramFindBox(m_finalTargetBoxId);
+        m_target = AlramFindBox(FinalTargetBoxId());
     }
     else
     {
@@ -233,7 +239,9 @@ void QuestAlram::RebuildNavigation(const NaviLocation& playerPlace)
         if (step.hasWarp && step.warp.portalId != 0)
         {
             m_target = AlramFindBox(step.warp.portalId);
-            if (m_target) CMapDataManager::GetInstance().AddEventObjectIcon(*m_target, MapIconLayer_QuestLink);
+            // A scene may hold several boxes of the id: each is flagged, though the tracker aims at the last.
+            for (VEventBox* box : VGamePlugInSceneManager::GetInstance().FindEventBoxes(step.warp.portalId))
+                CMapDataManager::GetInstance().AddEventObjectIcon(*box, MapIconLayer_QuestLink);
         }
     }
     RefreshArrowType();
@@ -411,7 +419,7 @@ bool QuestAlram::Advance(int32_t portalId, WarpKind kind)
 {
     // Routes advance only inside a maze; in a district the route is found again once the zone has loaded.
     if (m_stepIndex >= m_path.size() || !m_path[m_stepIndex].hasWarp) return false;
-    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
+    if (!WorldResourceHandler::GetInstance().IsInMaze()) return false;
     const QuestNaviWarp& warp = m_path[m_stepIndex].warp;
     if (warp.portalId != portalId) return false;
     if (kind == WarpKind::kPortal && warp.kind != QuestNaviWarp::kPortal) return false;
@@ -439,5 +447,5 @@ void QuestAlram::AimAtCurrentStep()
         return;
     }
     const QuestNaviStep& step = m_path[m_stepIndex];
-    m_target = AlramFindBox(step.hasWarp ? step.warp.portalId : m_finalTargetBoxId);
+    m_target = AlramFindBox(step.hasWarp ? step.warp.portalId : FinalTargetBoxId());
 }

@@ -78,8 +78,6 @@ public:
     const std::vector<QuestNaviStep>& GetPath() const { return m_path; }
     VEventBox* GetTarget() const { return m_target; }
     int32_t GetArrowType() const { return m_arrowType; }
-    // The event box the last step leads to (the condition's target).
-    void SetFinalTargetBoxId(int32_t boxId) { m_finalTargetBoxId = boxId; }
 
 private:
     enum class WarpKind
@@ -95,6 +93,9 @@ private:
     void SetExcutableAlram() const;
     const EpisodeInfo* Episode() const;
     const QuestInfo* Condition() const;
+    // The event box the last step leads to: the completion target's in status 7, else the shown condition's (0
+    // while the quest manager does not know it).
+    int32_t FinalTargetBoxId() const;
     // The navigation kind of the shown target: the episode's completion target in status 7, else the condition's.
     uint32_t NaviKind() const;
     bool Invoke(const char* function, const VScaleformValueArg& args) const;
@@ -106,7 +107,6 @@ private:
     std::vector<QuestNaviStep> m_path;
     size_t m_stepIndex = 0;
     VEventBox* m_target = nullptr;
-    int32_t m_finalTargetBoxId = 0;
     int32_t m_arrowType = 0;
     float m_lastAngle = -1.0f;
     float m_lastDistance = -1.0f;

@@ -1,6 +1,7 @@
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/GeneralServices.h"
@@ -284,7 +285,12 @@ std::vector<std::unique_ptr<QuestAlram>>::const_iterator QuestAlramDialog_cl::Fi
 
 QuestAlram& QuestAlramDialog_cl::AddTrackedEntry(uint32_t episodeId, int32_t conditionId)
 {
-    return *m_tracked.emplace_back(std::make_unique<QuestAlram>(episodeId, conditionId, GetMovieValue(kRootClip)));
+    return AddTrackedEntry(std::make_unique<QuestAlram>(episodeId, conditionId, GetMovieValue(kRootClip)));
+}
+
+QuestAlram& QuestAlramDialog_cl::AddTrackedEntry(std::unique_ptr<QuestAlram> entry)
+{
+    return *m_tracked.emplace_back(std::move(entry));
 }
 
 // ---- the hidden quest ----
@@ -292,7 +298,6 @@ QuestAlram& QuestAlramDialog_cl::AddTrackedEntry(uint32_t episodeId, int32_t con
 void QuestAlramDialog_cl::ShowHiddenQuestAlram(const HiddenQuestInfo& quest) const
 {
     InvokeRoot("ShowHiddenQuestAlram", VScaleformValueArg{GetUIString(kTrackerHiddenQuestHeader), quest.text});
-    UpdateHideHiddenQuestAlram(quest);
 }
 
 void QuestAlramDialog_cl::UpdateHideHiddenQuestAlram(const HiddenQuestInfo& quest) const

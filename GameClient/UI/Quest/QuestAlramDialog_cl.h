@@ -81,6 +81,7 @@ public:
     VEventBox* QuestNavi(uint32_t episodeId, const NaviLocation& playerPlace);
 
     QuestAlram& AddTrackedEntry(uint32_t episodeId, int32_t conditionId);
+    QuestAlram& AddTrackedEntry(std::unique_ptr<QuestAlram> entry);
     void SetTemporaryEntry(std::unique_ptr<QuestAlram> entry) { m_temporary = std::move(entry); }
     const std::vector<std::unique_ptr<QuestAlram>>& GetTrackedEntries() const { return m_tracked; }
     QuestAlram* GetTemporaryEntry() const { return m_temporary.get(); }

@@ -74,10 +74,10 @@ bool IsBoosterTier(const tb_world_event_reward& row)
     return row.rewardStyle == tb_world_event_reward::kBoosterReward;
 }
 
-// A movie number as the integer it stands for, keeping its low 32 bits.
-int32_t EventNumberArg(const VOnExternalInterfaceCall& call, uint32_t index)
+// A movie number as the integer it stands for, keeping its low 32 bits: ids of 2^31 and above stay themselves.
+uint32_t EventNumberArg(const VOnExternalInterfaceCall& call, uint32_t index)
 {
-    return call.Arg(index).GetInt();
+    return static_cast<uint32_t>(call.Arg(index).GetInt64());
 }
 
 VScaleformValue NewTierObject(VScaleformMovieInstance& movie)
@@ -335,14 +335,14 @@ void WorldEventDialog_cl::ShowBoosterTooltip(uint32_t id) const
 void WorldEventDialog_cl::OnOverEventItem(const VOnExternalInterfaceCall& call)
 {
     if (IsPanelDragging()) return;
-    const auto id = static_cast<uint32_t>(EventNumberArg(call, 0));
+    const uint32_t id = EventNumberArg(call, 0);
     if (!ShowItemTooltip(id)) ShowBoosterTooltip(id);
 }
 
 void WorldEventDialog_cl::OnOverWorldRewardItem(const VOnExternalInterfaceCall& call)
 {
     if (IsPanelDragging()) return;
-    const auto id = static_cast<uint32_t>(EventNumberArg(call, 0));
+    const uint32_t id = EventNumberArg(call, 0);
     if (call.Arg(1).GetBool())
         ShowBoosterTooltip(id);
     else
@@ -359,13 +359,15 @@ void WorldEventDialog_cl::OnOutEventItem(const VOnExternalInterfaceCall&)
 // The requests ask nothing first: the server decides, and its replies redraw the window.
 void WorldEventDialog_cl::OnClickWorldReward(const VOnExternalInterfaceCall& call)
 {
-    WorldEventSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(WorldEventState().GetEventId(), EventNumberArg(call, 0),
+    WorldEventSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(WorldEventState().GetEventId(),
+                                                              static_cast<int32_t>(EventNumberArg(call, 0)),
                                                               tb_world_event_reward::kWorldList);
 }
 
 void WorldEventDialog_cl::OnClickAmountReward(const VOnExternalInterfaceCall& call)
 {
-    WorldEventSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(WorldEventState().GetEventId(), EventNumberArg(call, 0),
+    WorldEventSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(WorldEventState().GetEventId(),
+                                                              static_cast<int32_t>(EventNumberArg(call, 0)),
                                                               tb_world_event_reward::kAmountList);
 }
 

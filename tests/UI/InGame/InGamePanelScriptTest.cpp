@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
@@ -747,10 +748,12 @@ protected:
         Testing::MakeLocalPlayer(objects, 1, "Ria").SetClassId(3);
         m_worldKind = GameWorldManager::s_currentWorldKind;
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+        m_zoneKind = WorldResourceHandler::GetInstance().m_zoneKind;
     }
     void TearDown() override
     {
         GameWorldManager::s_currentWorldKind = m_worldKind;
+        WorldResourceHandler::GetInstance().m_zoneKind = m_zoneKind;
         VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
         CQuestMgr::GetInstance().Release();
         objects.DestroyMyPlayer();
@@ -777,6 +780,7 @@ protected:
     Testing::TempDir root;
     CObjectMng objects;
     int32_t m_worldKind = 0;
+    int32_t m_zoneKind = 0;
 };
 
 TEST_F(TalkAndTrackerScriptTest, AScriptLoadsTheClassesOwnTalkFileWhereItExistsAndPlaysItsTalks)
@@ -842,12 +846,18 @@ TEST_F(TalkAndTrackerScriptTest, ATalkFileThatDoesNotLoadStaysUnstartedUntilAPla
 
 TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrackedRouteOnInAMazeOnly)
 {
-    const Testing::CharacterTables tables{{.questEpisodes = {{.id = kEpisode}}}};
+    tb_Quest_Episode episode;
+    episode.id = kEpisode;
+    episode.questIds[0] = 1;
+    const Testing::CharacterTables tables{{.questEpisodes = {episode}}};
+    tb_Quest_Condition condition;
+    condition.id = 1;
+    condition.naviEventBoxId = 9;
+    tables.ReplaceTable<tb_Quest_Condition>("tb_Quest_Condition", {condition});
     ASSERT_NE(CQuestMgr::GetInstance().AddEpisode(kEpisode, CQuestMgr::kEpisodeProgress), nullptr);
     for (const int32_t id : {3, 4, 9})
         AddBox(id);
     QuestAlram& tracked = Tracker()->AddTrackedEntry(kEpisode, 1);
-    tracked.SetFinalTargetBoxId(9);
     tracked.SetPath(Route());
     auto temporary = std::make_unique<QuestAlram>(kEpisode, 2);
     temporary->SetPath(Route());
@@ -856,11 +866,11 @@ TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrac
     other.SetPath({{true, {QuestNaviWarp::kPortal, 6}}, {false, {}}});
     EXPECT_EQ(tracked.GetTarget()->GetID(), 3);
 
-    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    WorldResourceHandler::GetInstance().m_zoneKind = GameWorldManager::kDistrict;
     Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
     EXPECT_EQ(tracked.GetStepIndex(), 0u) << "routes do not move on in a district";
 
-    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    WorldResourceHandler::GetInstance().m_zoneKind = GameWorldManager::kMaze;
     Testing::LogCapture log;
     Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
     EXPECT_EQ(tracked.GetStepIndex(), 1u);

@@ -1,9 +1,12 @@
 // The quest tracker over the shipped "questalarm" movie: seven tracked episodes at most, the temporary entry of an
 // untracked episode's progress and its replacement, the per-frame pass at most every 0.2 s and its wait for the
 // zone, the route over the warp table with its first portal as target, the distance and angle filters of the
-// navigation, the compass's missing portal, and the requests of the add button.
+// navigation, the compass's missing portal, the requests of the add button, the hidden quest's one count, the
+// entries each way out of the tracker destroys, and a route through a maze's portal and event box whose last
+// step aims at the condition the entry shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/QuestUiHost.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
@@ -324,6 +329,217 @@ TEST_F(QuestAlramDialogTest, TheAddButtonReleasesATrackedEpisodeFirstAndOnlyThen
         Container()->CallExternal("onClickQuestAddAlramBtn",
                                   {ScaleformScriptArg(static_cast<double>(kTrackerSecond)), ScaleformScriptArg(c.replaced)});
         EXPECT_EQ(HelperRequests(), c.sent) << "replacing " << c.replaced;
+    }
+}
+
+TEST_F(QuestAlramDialogTest, TheHiddenQuestShowsItsCountOnceWhetherTheListOrThePanelShowsIt)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    tb_Event_Condition hidden{};
+    hidden.id = 7001;
+    hidden.goal = 3;
+    tables.ReplaceTable<tb_Event_Condition>("tb_Event_Condition", {hidden});
+    quests.SetHiddenQuestDeferred(true);
+    quests.StartHiddenQuest(7001);
+    quests.UpdateHiddenQuest(7001, 2);
+    quests.SetHiddenQuestDeferred(false);
+    ASSERT_TRUE(quests.IsHiddenQuestRunning());
+    struct Case
+    {
+        const char* path;
+        void (*show)(QuestAlramDialog_cl&, const HiddenQuestInfo&);
+    };
+    const Case cases[] = {
+        {"the tracker's list", [](QuestAlramDialog_cl& t, const HiddenQuestInfo&) { t.RefreshQuestAlram(); }},
+        {"the panel's effect", [](QuestAlramDialog_cl&, const HiddenQuestInfo& q) { QuestUiHost::GetInstance().ShowHiddenQuest(q); }},
+    };
+    for (const Case& c : cases)
+    {
+        const size_t shown = Of("ShowHiddenQuestAlram").size();
+        const size_t counted = Of("UpdateHideHiddenQuestAlram").size();
+        c.show(*tracker, quests.GetHiddenQuest());
+        EXPECT_EQ(Of("ShowHiddenQuestAlram").size(), shown + 1) << c.path;
+        EXPECT_EQ(Of("UpdateHideHiddenQuestAlram").size(), counted + 1) << c.path;
+        EXPECT_EQ(Last("UpdateHideHiddenQuestAlram"), (std::vector<std::string>{"2", "3"})) << c.path;
+    }
+    quests.EndHiddenQuest(0);
+}
+
+// An entry that counts its own destruction.
+class CountedAlram : public QuestAlram
+{
+public:
+    CountedAlram(uint32_t episodeId, int32_t& destroyed) : QuestAlram(episodeId, 0), m_destroyed(destroyed) {}
+    ~CountedAlram() override { ++m_destroyed; }
+
+private:
+    int32_t& m_destroyed;
+};
+
+TEST_F(QuestAlramDialogTest, EveryWayAnEntryLeavesTheTrackerDestroysIt)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    struct Case
+    {
+        const char* way;
+        void (*leave)(QuestAlramDialog_cl&);
+        int32_t destroyed;
+    };
+    const Case cases[] = {
+        {"the tracked episode removed", [](QuestAlramDialog_cl& t) { t.RemoveQuestAlram(kTrackerFirst, 0); }, 1},
+        {"the temporary episode removed", [](QuestAlramDialog_cl& t) { t.RemoveQuestAlram(kTrackerSecond, 1); }, 1},
+        {"the list emptied", [](QuestAlramDialog_cl& t) { t.ClearAllAlram(); }, 2},
+        {"the list built again", [](QuestAlramDialog_cl& t) { t.RefreshQuestAlram(); }, 2},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t destroyed = 0;
+        tracker->AddTrackedEntry(std::make_unique<CountedAlram>(kTrackerFirst, destroyed));
+        tracker->SetTemporaryEntry(std::make_unique<CountedAlram>(kTrackerSecond, destroyed));
+        c.leave(*tracker);
+        EXPECT_EQ(destroyed, c.destroyed) << c.way;
+        tracker->ClearAllAlram();
+        EXPECT_EQ(destroyed, 2) << c.way << ": the rest goes with the list";
+    }
+}
+
+// Maze 9501 of group 95: episode 9310 shows condition 911 first; its route leaves sector 1 through portal 91 and
+// sector 2 through event box 92 into sector 3, where conditions 911 and 912 aim at event boxes 81 and 82.
+constexpr uint16_t kRouteMaze = 9501;
+constexpr uint16_t kRouteGroup = 95;
+constexpr uint32_t kRouteEpisode = 9310;
+constexpr uint32_t kRouteShown = 911;
+constexpr uint32_t kRouteLater = 912;
+constexpr int32_t kRoutePortal = 91;
+constexpr int32_t kRouteEventBox = 92;
+constexpr int32_t kRouteShownGoal = 81;
+constexpr int32_t kRouteLaterGoal = 82;
+
+tb_Navigation_Warpmap RouteWarp(uint32_t id, int32_t box, uint8_t kind, uint16_t from, uint16_t to)
+{
+    tb_Navigation_Warpmap row{};
+    row.id = id;
+    row.portalId = static_cast<uint16_t>(box);
+    row.f3 = kind;
+    row.sourceMazeGroup = row.destMazeGroup = kRouteGroup;
+    row.sourceMazeId = row.destMazeId = kRouteMaze;
+    row.sourceSector = from;
+    row.destSector = to;
+    return row;
+}
+
+tb_Quest_Condition RouteCondition(uint32_t id, int32_t goalBox)
+{
+    tb_Quest_Condition row = TrackerCondition(id, 3, QuestAlram::kNaviEventBox, 0);
+    row.naviMazeGroup = kRouteGroup;
+    row.naviMazeIds[0] = kRouteMaze;
+    row.naviSectors[0] = 3;
+    row.naviEventBoxId = static_cast<uint32_t>(goalBox);
+    return row;
+}
+
+class QuestAlramMazeRouteTest : public QuestAlramDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        QuestAlramDialogTest::SetUp();
+        tb_Maze_Info maze{};
+        maze.id = kRouteMaze;
+        maze.f3 = kRouteGroup;
+        tables.ReplaceTable<tb_Maze_Info>("tb_Maze_Info", {maze});
+        tb_Quest_Episode episode;
+        episode.id = kRouteEpisode;
+        episode.questIds[0] = kRouteShown;
+        episode.questIds[1] = kRouteLater;
+        tables.ReplaceTable<tb_Quest_Episode>("tb_Quest_Episode", {episode});
+        tables.ReplaceTable<tb_Quest_Condition>(
+            "tb_Quest_Condition", {RouteCondition(kRouteShown, kRouteShownGoal), RouteCondition(kRouteLater, kRouteLaterGoal)});
+        tables.ReplaceTable<tb_Navigation_Warpmap>(
+            "tb_Navigation_Warpmap",
+            {RouteWarp(1, kRoutePortal, QuestNaviWarp::kPortal, 1, 2), RouteWarp(2, kRouteEventBox, QuestNaviWarp::kEventBox, 2, 3)});
+        for (const int32_t id : {kRoutePortal, kRouteEventBox, kRouteShownGoal, kRouteLaterGoal})
+            AddBox(id, hkvVec3(0, 0, 0));
+        WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.m_zoneKind = GameWorldManager::kMaze;
+        world.m_currentWorldId = kRouteMaze;
+        m_worldKind = GameWorldManager::s_currentWorldKind;
+        GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+        GetUIEnvironment().currentSectorId = [] { return 1; };
+    }
+    void TearDown() override
+    {
+        GameWorldManager::s_currentWorldKind = m_worldKind;
+        QuestAlramDialogTest::TearDown();
+    }
+    // The tracked entry of the episode, its route found from sector 1.
+    const QuestAlram* Track()
+    {
+        QuestAlramDialog_cl* tracker = Dialog();
+        if (!tracker) return nullptr;
+        tracker->AddQuestAlram(Accept(kRouteEpisode, 1));
+        return tracker->GetTrackedEntries().empty() ? nullptr : tracker->GetTrackedEntries().front().get();
+    }
+
+    int32_t m_worldKind = 0;
+};
+
+TEST_F(QuestAlramMazeRouteTest, EachWarpMovesOnOnlyThroughItsOwnKindAndTheLastStepAimsAtTheConditionShownNow)
+{
+    const QuestAlram* entry = Track();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->GetPath().size(), 3u) << "sectors 1, 2 and 3";
+    ASSERT_NE(entry->GetTarget(), nullptr);
+    EXPECT_EQ(entry->GetTarget()->GetID(), kRoutePortal);
+    // Progress of the later condition: the entry shows it without finding its route again.
+    quests.SetConditionInfo(kRouteLater, 1);
+    Dialog()->UpdateQuestAlram(kRouteLater, false);
+    EXPECT_EQ(entry->GetConditionId(), static_cast<int32_t>(kRouteLater));
+    struct Step
+    {
+        const char* warp;
+        void (QuestAlramDialog_cl::*through)(int32_t);
+        int32_t id;
+        size_t step;
+        int32_t target;
+    };
+    const Step steps[] = {
+        {"an event box where the step takes a portal", &QuestAlramDialog_cl::OnEventBoxWarp, kRoutePortal, 0, kRoutePortal},
+        {"the step's portal", &QuestAlramDialog_cl::OnMazePortalWarp, kRoutePortal, 1, kRouteEventBox},
+        {"a portal where the step takes an event box", &QuestAlramDialog_cl::OnMazePortalWarp, kRouteEventBox, 1, kRouteEventBox},
+        {"the step's event box", &QuestAlramDialog_cl::OnEventBoxWarp, kRouteEventBox, 2, kRouteLaterGoal},
+    };
+    for (const Step& step : steps)
+    {
+        (Dialog()->*step.through)(step.id);
+        EXPECT_EQ(entry->GetStepIndex(), step.step) << step.warp;
+        ASSERT_NE(entry->GetTarget(), nullptr) << step.warp;
+        EXPECT_EQ(entry->GetTarget()->GetID(), step.target) << step.warp;
+    }
+}
+
+TEST_F(QuestAlramMazeRouteTest, TheRouteMovesOnWhereTheZoneIsAMazeWhateverTheWorldManagerHoldsMeanwhile)
+{
+    struct Case
+    {
+        int32_t zoneKind;
+        int32_t worldKind;
+        size_t step;
+    };
+    const Case cases[] = {{GameWorldManager::kMaze, GameWorldManager::kDistrict, 1},
+                          {GameWorldManager::kDistrict, GameWorldManager::kMaze, 0}};
+    for (const Case& c : cases)
+    {
+        Dialog()->ClearAllAlram();
+        WorldResourceHandler::GetInstance().m_zoneKind = GameWorldManager::kMaze;
+        const QuestAlram* entry = Track();
+        ASSERT_NE(entry, nullptr);
+        WorldResourceHandler::GetInstance().m_zoneKind = c.zoneKind;
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        Dialog()->OnMazePortalWarp(kRoutePortal);
+        EXPECT_EQ(entry->GetStepIndex(), c.step) << "zone kind " << c.zoneKind;
     }
 }
 } // namespace

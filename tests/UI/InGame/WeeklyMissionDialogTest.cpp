@@ -1,9 +1,13 @@
 // The weekly missions window over the shipped "weeklymission" movie: the week's tabs visible and enabled by the
 // counts the manager gives, nothing but the group without the server time, the missions of a day with their
 // rewards cut at the first missing one and the missions the table or the manager do not know left out, the reward
-// requests with the day shown, the content switch and the escape key.
+// requests with the day shown, the content switch and the escape key, the chosen tab from the first one on, and
+// the period's end in the local time of a pinned zone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,5 +235,61 @@ TEST_F(WeeklyMissionDialogTest, OnlyContentEightSwitchesTheWindowAndEscapeCloses
     EXPECT_FALSE(dialog->GetEnable());
     dialog->SetEnableContents(WeeklyMissionDialog_cl::kContentIndex, true);
     EXPECT_TRUE(dialog->GetEnable());
+}
+
+TEST_F(WeeklyMissionDialogTest, TheChosenTabStartsAtTheFirstAndFollowsTheMovie)
+{
+    EXPECT_EQ(dialog->GetSelectedTab(), 0);
+    Container()->CallExternal("onChangeWeeklyMissionTab", {ScaleformScriptArg(2.0)});
+    EXPECT_EQ(dialog->GetSelectedTab(), 2);
+}
+
+// The process's time zone for one test, given back afterwards.
+class PinnedZone
+{
+public:
+    PinnedZone()
+    {
+        if (const char* zone = std::getenv("TZ")) m_saved = zone;
+    }
+    ~PinnedZone()
+    {
+        if (m_saved)
+            setenv("TZ", m_saved->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    void Set(const char* zone) const
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+TEST_F(WeeklyMissionDialogTest, ThePeriodEndsAtTheLocalDateAndTimeOfTheZone)
+{
+    uiStrings[41322] = u"{0}.{1}.{2} {3}";
+    uiText.Load();
+    GetUIEnvironment().isServerTimeKnown = [] { return true; };
+    // 2030-03-17 17:05:00 UTC.
+    constexpr int64_t kWeekEnd = 1899997500;
+    struct Case
+    {
+        const char* zone;
+        const char* period;
+    };
+    const PinnedZone zone;
+    for (const Case& c : {Case{"UTC0", "2030.3.17 17:05"}, Case{"KST-9", "2030.3.18 02:05"}, Case{"<-05>5", "2030.3.17 12:05"}})
+    {
+        zone.Set(c.zone);
+        dialog->SetWeekInfo(kWeeklyWindowGroup, 4, 2, 1, kWeekEnd);
+        const std::vector<std::string> texts = Of("SetText").back();
+        ASSERT_EQ(texts.size(), 12u) << c.zone;
+        EXPECT_EQ(texts[11], c.period) << c.zone;
+    }
 }
 } // namespace

@@ -1,7 +1,7 @@
 // The world event window: the state texts of the tiers by state and reward kind (a missing text shows its id), the
 // period text cut to its dates, the tiers' states (a reached booster below the highest reached tier is spent, items
 // stay takeable, the manager's word overrides either way), the opening request for the first enabled event only,
-// the requests of its buttons, and the hover of an item or a booster.
+// the requests of its buttons, and the hover of an item or a booster; ids of 2^31 and above from the movie.
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
@@ -239,5 +239,36 @@ TEST_F(WorldEventDialogTest, AnItemsHoverMarksTheTooltipOpenAndLeavingItClosesIt
     EXPECT_EQ(dialog->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
     MovieCalls("onOverWorldRewardItem", {ScaleformScriptArg(610000001.0), ScaleformScriptArg(false)});
     EXPECT_NE(dialog->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u);
+}
+
+TEST_F(WorldEventDialogTest, MovieIdsOfTwoToTheThirtyFirstAndAboveKeepTheirLowThirtyTwoBits)
+{
+    constexpr uint32_t kHighItem = 3000000001u;
+    tb_Item item{};
+    item.id = kHighItem;
+    tables.ReplaceTable("tb_Item", std::vector<tb_Item>{item});
+    uiText.Load();
+    OpenWindow();
+    Describe(50, 7);
+    struct Case
+    {
+        double clicked;
+        uint32_t sent;
+    };
+    for (const Case& c : {Case{2147483653.0, 2147483653u}, Case{4294967295.0, 4294967295u}, Case{4294967303.0, 7u}})
+    {
+        MovieCalls("onClickWorldReward", {ScaleformScriptArg(c.clicked)});
+        const std::vector<Testing::PeerMessage> rewards = Sent(36);
+        ASSERT_EQ(rewards.size(), 1u) << c.clicked;
+        Testing::PeerReader reader = rewards.front().Reader();
+        EXPECT_EQ(reader.U32(), kDialogEvent);
+        EXPECT_EQ(reader.U8(), 0u);
+        EXPECT_EQ(reader.U32(), c.sent) << c.clicked;
+    }
+    MovieCalls("onOverEventItem", {ScaleformScriptArg(static_cast<double>(kHighItem))});
+    EXPECT_NE(dialog->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u) << "the item's tooltip";
+    MovieCalls("onOutEventItem");
+    MovieCalls("onOverWorldRewardItem", {ScaleformScriptArg(static_cast<double>(kHighItem)), ScaleformScriptArg(false)});
+    EXPECT_NE(dialog->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen, 0u) << "the reward item's tooltip";
 }
 } // namespace
