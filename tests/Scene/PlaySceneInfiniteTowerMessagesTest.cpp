@@ -2,6 +2,7 @@
 // tower panel with its clear time in the remaining-time form, the panel's way on and way out reach the server, the
 // day-event boosts reach the maze entrance (an id listed twice keeps its first booster), and a coupon's answer is
 // told in a box whose text follows the result code.
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -74,6 +75,17 @@ TEST_F(PlaySceneInfiniteTowerMessagesTest, TheStageRewardReachesTheTowerPanelWit
     EXPECT_EQ(kept.short2, 4) << "its count";
     EXPECT_EQ(kept.value4, 75);
     EXPECT_EQ(tower->GetClearTimeText(), u"01m 15s ") << "75 s as 75,000 ms in the remaining-time form";
+}
+
+TEST_F(PlaySceneInfiniteTowerMessagesTest, TheAccountsBenefitSetsAndClearsTheFlagTheEntrancesCountExtraEntriesBy)
+{
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    for (const uint8_t flag : {uint8_t{1}, uint8_t{0}})
+    {
+        SCOPED_TRACE(static_cast<int>(flag));
+        Payload(3, 84, STByteIntResult{flag, 7}).Deliver();
+        EXPECT_EQ(sharePoints.GetExtraEntryFlag(), flag);
+    }
 }
 
 TEST_F(PlaySceneInfiniteTowerMessagesTest, GoingOnAsksForTheNextStageAndLeavingAsksToExitTheMaze)

@@ -46,6 +46,7 @@ public:
     // Set up, the panel is the one the local player's death in the tower reaches.
     void Initialize() override;
     void Deinitialize() override;
+    void UnregisterCallbacks() override;
     void Update(float timeDelta) override;
     void ProcessToggleReservation() override;
     bool OnEscapeEvent() override;
