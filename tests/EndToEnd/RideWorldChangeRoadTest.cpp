@@ -43,7 +43,8 @@ TEST_F(RideWorldChangeRoadTest, AWorldChangeDuringARideGivesTheOptionsOwnVisibil
         [heartbeatsSinceTake, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
         {
             if (*heartbeatsSinceTake < 0) return;
-            if (++*heartbeatsSinceTake == kHeartbeatsOnBoard) to.Send(4, 2, Testing::PeerRecord(Testing::DistrictEntry(kRideEndDistrict, port)));
+            if (++*heartbeatsSinceTake == kHeartbeatsOnBoard)
+                to.Send(4, 2, Testing::PeerRecord(Testing::DistrictEntry(kRideEndDistrict, port)));
         });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ride-world-change.txt"));
     const Testing::ConsoleOnFailure console{result};

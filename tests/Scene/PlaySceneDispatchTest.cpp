@@ -177,7 +177,8 @@ TEST_F(PlaySceneDispatchTest, TheBenefitMessageRunsItsHandlerAndIsNotDropped)
     Testing::LogCapture log;
     const int32_t runsBefore = scene.GetWaitingHandlerRuns();
     Deliver(3, 84);
-    EXPECT_FALSE(log.Contains("receive_eSUB_CMD_CHARACTER_SUB84: the client has nothing to do with this message, dropped"));
+    EXPECT_FALSE(
+        log.Contains("receive_eSUB_CMD_CHARACTER_SUB84: the client has nothing to do with this message, dropped"));
     EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);
     EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_SUB84"));
     EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"));

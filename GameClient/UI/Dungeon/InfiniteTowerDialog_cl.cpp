@@ -346,7 +346,8 @@ void InfiniteTowerDialog_cl::SetChapterList()
     for (const tb_Infinite_Tower& chapter : tables->GetTable<tb_Infinite_Tower>())
     {
         ++index;
-        // The chapters are open one after the other: the first without share points ends the list.
+        // The chapters are open one after the other: the first without a share point of its own ends the list (a
+        // maze's entry of the same id does not count).
         if (!sharePoints.GetSharePoint(chapter.f4)) break;
         const tb_UI_String* name = tables->FindUIString(chapter.f2);
         if (!name) continue;

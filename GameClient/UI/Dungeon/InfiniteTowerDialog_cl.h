@@ -126,6 +126,7 @@ private:
     void HideResultViews();
     void SetText();
     void SetStageNames(const tb_Infinite_Tower& chapter);
+    // Nothing is sent while either name is missing: no caption is better than a half one.
     void SetSelectionCaption(const std::u16string& stageName, const std::u16string& chapterName);
     void SetSelectedStage();
     void SetPadMode(int32_t mode);
