@@ -1,8 +1,9 @@
 // The play scene's handlers of the share-point messages of the character command (main 3): a district's and a
-// maze's new points, with the alarms of a district completed and of a maze step to claim, and the server's answer
-// to a claimed share-point reward.
+// maze's new points, with the alarms of a district completed and of a maze step to claim, the server's answer
+// to a claimed share-point reward, and the account's benefit, which lets the entrances count a maze's extra entries.
 #include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -107,6 +108,14 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SHARE_POINT(XPacket& packet)
     AnnounceMazeStep(record.maze);
     if (QuestDialog_cl* journal = FindDialog<QuestDialog_cl>()) journal->RefreshMissionCategory();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_UPDATE_SHARE_POINT");
+}
+
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB84(XPacket& packet)
+{
+    STByteIntResult benefit;
+    if (!ReadRecord(packet, benefit) || packet.HasError()) return;
+    CSharePointManager::GetInstance().SetExtraEntryFlag(benefit.value);
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_SUB84");
 }
 
 void PlayScene::receive_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT(XPacket& packet)

@@ -25,6 +25,7 @@ struct PlayerCommand
         PrintScreen,
         PrintSounds,
         PrintCalls,
+        PrintContents,
         PrintMember,
         PrintScene,
         PrintPlayer,
@@ -42,8 +43,8 @@ struct PlayerCommand
     // Press, release, tap: an engine key number, or a mouse button index when `mouseButton` is set.
     int32_t key = 0;
     bool mouseButton = false;
-    // Click, wait call, print calls and print member: the movie's file name without folder and extension, as
-    // written.
+    // Click, wait call, print calls, print contents and print member: the movie's file name without folder and
+    // extension, as written.
     std::string movie;
     // Click: the method; wait call: the function; print member: the member's dotted path; wait log and wait console: the text;
     // wait scene: the scene's name; console: the whole console line; pad connect: the pad's device name.

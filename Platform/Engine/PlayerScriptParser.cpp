@@ -491,6 +491,7 @@ constexpr CommandRow kCommands[] = {
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
     {"print sounds", "print sounds", Kind::PrintSounds, 0, 0, false, ReadNothing},
     {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
+    {"print contents", "print contents MOVIE FUNCTION", Kind::PrintContents, 2, 2, false, ReadMovieFunction},
     {"print member", "print member MOVIE PATH", Kind::PrintMember, 2, 2, false, ReadMovieFunction},
     {"print scene", "print scene", Kind::PrintScene, 0, 0, false, ReadNothing},
     {"print player", "print player", Kind::PrintPlayer, 0, 0, false, ReadNothing},

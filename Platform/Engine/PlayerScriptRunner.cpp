@@ -58,11 +58,12 @@ std::string DescribeArgument(const VScaleformValue& value)
     return value.GetKind() == VScaleformValue::Kind::Object ? DescribeContents(value) : DescribeValue(value);
 }
 
-std::string DescribeCall(const ScaleformInvocation& call)
+// With `whole`, arrays are shown with their elements as well.
+std::string DescribeCall(const ScaleformInvocation& call, bool whole = false)
 {
     std::string text = call.function + "(";
     for (size_t i = 0; i < call.args.size(); ++i)
-        text += (i ? ", " : "") + DescribeArgument(call.args[i]);
+        text += (i ? ", " : "") + (whole ? DescribeContents(call.args[i]) : DescribeArgument(call.args[i]));
     return text + ")";
 }
 
@@ -208,6 +209,7 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
     case Kind::PrintSounds:
         return PrintSounds();
     case Kind::PrintCalls:
+    case Kind::PrintContents:
         return PrintCalls(command);
     case Kind::PrintMember:
         return PrintMember(command);
@@ -403,7 +405,8 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintUi()
     return Outcome::NextLine;
 }
 
-// Every call of one function the movie has had, however many others followed it.
+// Every call of one function the movie has had, however many others followed it; "print contents" shows the
+// elements of the arrays the calls were given.
 PlayerScriptRunner::Outcome PlayerScriptRunner::PrintCalls(const PlayerCommand& command)
 {
     const VScaleformMovieInstance* movie = FindMovie(command.movie);
@@ -413,7 +416,7 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintCalls(const PlayerCommand& 
     std::erase_if(calls, [&](const ScaleformInvocation& call) { return call.function != command.name; });
     PrintLine(OS::Format("calls %s %s %zu", name.c_str(), command.name.c_str(), calls.size()));
     for (const ScaleformInvocation& call : calls)
-        PrintLine(name + ": " + DescribeCall(call));
+        PrintLine(name + ": " + DescribeCall(call, command.kind == Kind::PrintContents));
     return Outcome::NextLine;
 }
 

@@ -23,17 +23,6 @@ constexpr int16_t kRideEndDistrict = 2;
 // Heartbeats (one a second) between the server's take and the world entry.
 constexpr int kHeartbeatsOnBoard = 4;
 
-STWorldEnterReply DistrictEntry(uint16_t port)
-{
-    STWorldEnterReply reply;
-    STServerEnterInfo& server = reply.enter.head;
-    server.worldKey = (int64_t{kRideEndDistrict} << 32) | (int64_t{4} << 24);
-    server.serverAddress = "127.0.0.1";
-    server.serverPort = port;
-    server.position = {kRideEndDistrict, server.worldKey, {1.0f, 2.0f, 3.0f}, 0.0f};
-    return reply;
-}
-
 class RideWorldChangeRoadTest : public Testing::OnlineMazeRoad
 {
 };
@@ -54,7 +43,8 @@ TEST_F(RideWorldChangeRoadTest, AWorldChangeDuringARideGivesTheOptionsOwnVisibil
         [heartbeatsSinceTake, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
         {
             if (*heartbeatsSinceTake < 0) return;
-            if (++*heartbeatsSinceTake == kHeartbeatsOnBoard) to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
+            if (++*heartbeatsSinceTake == kHeartbeatsOnBoard)
+                to.Send(4, 2, Testing::PeerRecord(Testing::DistrictEntry(kRideEndDistrict, port)));
         });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ride-world-change.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -98,7 +88,7 @@ TEST_F(WorldChangePanelRoadTest, AWorldChangeTakesTheCinematicTalkOfTheWorldLeft
         [heartbeats, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
         {
             if (*heartbeats >= 0 && ++*heartbeats == kHeartbeatsBeforeTheMove)
-                to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
+                to.Send(4, 2, Testing::PeerRecord(Testing::DistrictEntry(kRideEndDistrict, port)));
         });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/talk-world-change.txt"));
     const Testing::ConsoleOnFailure console{result};

@@ -170,22 +170,17 @@ TEST_F(PlaySceneDispatchTest, AnEmptyHolderDispatchesNothing)
 
 namespace
 {
-// The message the protocol lists without saying what the client does: it is named in the log and dropped, and not
-// counted among the handlers still to be written.
-TEST_F(PlaySceneDispatchTest, TheMessagesWithoutBehaviourAreNamedInTheLogAndDropped)
+// The account's benefit (3,84), which the protocol's first lists left without behaviour, has its handler: it is
+// neither dropped as a message without behaviour nor counted among the handlers still to be written.
+TEST_F(PlaySceneDispatchTest, TheBenefitMessageRunsItsHandlerAndIsNotDropped)
 {
-    const char* unhandled[] = {"receive_eSUB_CMD_CHARACTER_SUB84"};
-    const std::pair<uint8_t, uint8_t> rows[] = {{3, 84}};
-    for (size_t i = 0; i < std::size(rows); ++i)
-    {
-        SCOPED_TRACE(unhandled[i]);
-        Testing::LogCapture log;
-        const int32_t runsBefore = scene.GetWaitingHandlerRuns();
-        Deliver(rows[i].first, rows[i].second);
-        EXPECT_TRUE(log.Contains(std::string(unhandled[i]) + ": the client has nothing to do with this message, dropped"));
-        EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);
-        EXPECT_FALSE(IsWaitingPlaySceneHandler(unhandled[i]));
-    }
+    Testing::LogCapture log;
+    const int32_t runsBefore = scene.GetWaitingHandlerRuns();
+    Deliver(3, 84);
+    EXPECT_FALSE(
+        log.Contains("receive_eSUB_CMD_CHARACTER_SUB84: the client has nothing to do with this message, dropped"));
+    EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);
+    EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_SUB84"));
     EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"));
 }
 } // namespace

@@ -1,10 +1,14 @@
 // The infinite tower's stage reward and the day-event and coupon messages in the play scene: the reward reaches the
-// tower panel with its clear time in the remaining-time form, the panel's way on and way out reach the server, the
+// tower panel with its clear time in the remaining-time form, the panel's way on and way out reach the server, a
+// district after the tower names the chapter played, the account's benefit reaches the entrances' flag, the
 // day-event boosts reach the maze entrance (an id listed twice keeps its first booster), and a coupon's answer is
 // told in a box whose text follows the result code.
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -61,6 +65,21 @@ protected:
         return box;
     }
 
+    // The texts of the boxes that named a chapter played in the tower, oldest first.
+    std::vector<std::u16string> ChapterBoxes() const
+    {
+        const VScaleformMovieInstance* movie =
+            VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+        std::vector<std::u16string> texts;
+        if (!movie) return texts;
+        for (const auto& call : movie->GetCallLog())
+            if (call.name == "OpenMessageBox" && call.args.size() > 2 &&
+                (call.args[2].GetNumber() == InfiniteTowerDialog_cl::kChapterLeftPopup ||
+                 call.args[2].GetNumber() == InfiniteTowerDialog_cl::kChapterCompletedPopup))
+                texts.push_back(call.args[1].GetStringW());
+        return texts;
+    }
+
     Testing::UITextRows uiText;
     InfiniteTowerDialog_cl* tower = nullptr;
 };
@@ -74,6 +93,90 @@ TEST_F(PlaySceneInfiniteTowerMessagesTest, TheStageRewardReachesTheTowerPanelWit
     EXPECT_EQ(kept.short2, 4) << "its count";
     EXPECT_EQ(kept.value4, 75);
     EXPECT_EQ(tower->GetClearTimeText(), u"01m 15s ") << "75 s as 75,000 ms in the remaining-time form";
+}
+
+TEST_F(PlaySceneInfiniteTowerMessagesTest, TheAccountsBenefitSetsAndClearsTheFlagTheEntrancesCountExtraEntriesBy)
+{
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    for (const uint8_t flag : {uint8_t{1}, uint8_t{0}})
+    {
+        SCOPED_TRACE(static_cast<int>(flag));
+        Payload(3, 84, STByteIntResult{flag, 7}).Deliver();
+        EXPECT_EQ(sharePoints.GetExtraEntryFlag(), flag);
+    }
+}
+
+// Back in a district after the tower, the scene's activation names the chapter played: completed after going on
+// from the fifth stage, left otherwise; after another maze, nothing.
+TEST_F(PlaySceneInfiniteTowerMessagesTest, BackInADistrictFromTheTowerAPopUpNamesTheChapterPlayed)
+{
+    constexpr uint16_t kTowerMaze = 30110;
+    constexpr uint16_t kOtherMaze = 30111;
+    constexpr uint16_t kChapterName = 46900;
+    constexpr int32_t kNoChapterBox = 0;
+    struct Case
+    {
+        const char* name;
+        uint16_t lastMaze;
+        bool completed;
+        int32_t box;
+    };
+    const Case cases[] = {
+        {"the chapter left", kTowerMaze, false, InfiniteTowerDialog_cl::kChapterLeftPopup},
+        {"the chapter completed", kTowerMaze, true, InfiniteTowerDialog_cl::kChapterCompletedPopup},
+        {"another maze after the tower", kOtherMaze, false, kNoChapterBox},
+    };
+    tb_Infinite_Tower chapter{};
+    chapter.id = 1;
+    chapter.f2 = kChapterName;
+    uiText.texts[kChapterName] = u"Iron Stair";
+    for (const uint16_t popup :
+         {InfiniteTowerDialog_cl::kChapterLeftPopup, InfiniteTowerDialog_cl::kChapterCompletedPopup})
+        uiText.popups[popup] = Testing::PopUpRow(popup, 1, popup);
+    VScaleformManager::GlobalManager().RegisterMovieScript("infinitemaze.gfx", Testing::SampleMovie("infinitemaze"));
+    EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; }});
+    // The box the activation left open, when it is one of the chapter's.
+    auto chapterBox = []
+    {
+        const int32_t id = GetMessageBox()->GetCurrentBoxId();
+        const bool named = id == InfiniteTowerDialog_cl::kChapterLeftPopup ||
+                           id == InfiniteTowerDialog_cl::kChapterCompletedPopup;
+        return named ? id : kNoChapterBox;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The activation takes the container's movies with it: each visit starts on a container of its own.
+        ShowMessageBoxes();
+        tower = FindDialog<InfiniteTowerDialog_cl>();
+        ASSERT_NE(tower, nullptr);
+        MessageBoxDialog_cl* box = GetMessageBox();
+        EnterMaze(kTowerMaze, 7);
+        // The world's tables are written again with each world: the tower's rows go in after.
+        characterTables->ReplaceTable("tb_Infinite_Tower", std::vector<tb_Infinite_Tower>{chapter});
+        uiText.Load();
+        tower->SetOpenUI(true, true);
+        // The panel's movie loads with the tower maze and replays the open.
+        for (int frame = 0; frame < 2; ++frame)
+        {
+            VScaleformManager::GlobalManager().Advance(0.0f);
+            tower->Update(0.0f);
+        }
+        ASSERT_EQ(tower->GetChapterName(), u"Iron Stair") << "the chapter entered";
+        if (c.completed)
+            while (tower->GetCurrentStage() <= InfiniteTowerDialog_cl::kStagesPerChapter)
+                tower->RequestNextStage();
+        if (c.lastMaze != kTowerMaze) EnterMaze(c.lastMaze, 1);
+        EnterDistrict(2);
+        box->RemoveCurrentMessageBox();
+        ASSERT_EQ(chapterBox(), kNoChapterBox);
+        ASSERT_EQ(scene.ActivateScene(), 0);
+        EXPECT_EQ(chapterBox(), c.box);
+        box->RemoveCurrentMessageBox();
+        scene.DeactivateScene();
+        tower->SetOpenUI(false, true);
+    }
+    EntranceRules::SetPlaySceneQueries({});
 }
 
 TEST_F(PlaySceneInfiniteTowerMessagesTest, GoingOnAsksForTheNextStageAndLeavingAsksToExitTheMaze)

@@ -21,6 +21,7 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/IBattleArenaView.h"
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/SceneManager.h"
@@ -659,10 +660,17 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
     DeliverSchedule(3000);
     EXPECT_EQ(arena.GetScheduleTimes()[0], 3000);
     EXPECT_EQ(view.schedules, 2) << "handled once, by the loading scene's hand-over";
-    Testing::LogCapture log;
-    Deliver(3, 84);
-    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_CHARACTER_SUB84: the client has nothing to do with this message, dropped"))
+    // The account's benefit: a byte and a 32-bit value.
+    XPacket benefit(3, 84);
+    benefit.WriteByte(1);
+    benefit.WriteInt(0);
+    benefit.SetPosition(2);
+    RemoteSnapshot::GetInstance().SetCurrentPacket(&benefit);
+    RemoteSnapshot::GetInstance().Notify(3, 84);
+    RemoteSnapshot::GetInstance().SetCurrentPacket(nullptr);
+    EXPECT_EQ(CSharePointManager::GetInstance().GetExtraEntryFlag(), 1)
         << "other messages still reach the play scene while loading";
+    CSharePointManager::GetInstance().SetExtraEntryFlag(0);
     arena.SetView(nullptr);
 }
 } // namespace

@@ -126,12 +126,21 @@ void InfiniteTowerDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
     IInfiniteTowerHost::Install(this);
-    m_progressChapter = 0;
+    // The movie is first asked for when the tower maze has loaded, after the entrance has handed the panel the
+    // player's progress: that progress is kept, or the first climb would show every chapter past the first locked.
     m_currentStage = 1;
     m_selectedStage = 1;
     StopExitCountdown();
     m_viewState = kViewNone;
     m_isOpen = false;
+}
+
+// The panel's movie stays as it is: only its callbacks go.
+void InfiniteTowerDialog_cl::UnregisterCallbacks()
+{
+    const uint32_t movieState = GetMovieState();
+    UIObjectOf::UnregisterCallbacks();
+    SetMovieState(movieState);
 }
 
 void InfiniteTowerDialog_cl::Deinitialize()
@@ -274,7 +283,7 @@ void InfiniteTowerDialog_cl::LoadChapterView()
     const tb_UI_String* name = GameTableManager::GetInstance()->FindUIString(chapter->f2);
     if (name) m_chapterName = name->text.c_str();
     SetStageNames(*chapter);
-    if (name) SetSelectionCaption(StageName(*chapter, m_selectedStage), name->text.c_str());
+    SetSelectionCaption(StageName(*chapter, m_selectedStage), name ? name->text.c_str() : u"");
     SetText();
     SetRewardLists(kStageRewards);
     SetSelectedStage();
@@ -290,6 +299,7 @@ void InfiniteTowerDialog_cl::SetStageNames(const tb_Infinite_Tower& chapter)
 
 void InfiniteTowerDialog_cl::SetSelectionCaption(const std::u16string& stageName, const std::u16string& chapterName)
 {
+    if (stageName.empty() || chapterName.empty()) return;
     InvokeRoot("SetInfiniteSelectMazeChapter", VScaleformValueArg{VScaleformValue(chapterName), VScaleformValue(stageName)});
 }
 
@@ -336,8 +346,9 @@ void InfiniteTowerDialog_cl::SetChapterList()
     for (const tb_Infinite_Tower& chapter : tables->GetTable<tb_Infinite_Tower>())
     {
         ++index;
-        // The chapters are open one after the other: the first without share points ends the list.
-        if (!sharePoints.HasSharePoint(chapter.f4)) break;
+        // The chapters are open one after the other: the first without a share point of its own ends the list (a
+        // maze's entry of the same id does not count).
+        if (!sharePoints.GetSharePoint(chapter.f4)) break;
         const tb_UI_String* name = tables->FindUIString(chapter.f2);
         if (!name) continue;
         InvokeRoot("SetInfiniteMazeList", VScaleformValueArg{VScaleformValue(std::u16string(name->text)),
@@ -405,7 +416,10 @@ void InfiniteTowerDialog_cl::SetPadMode(int32_t mode)
 {
     if (mode < 0) return;
     InvokeRoot("SetPadMode", VScaleformValueArg{VScaleformValue(mode)});
-    VScaleformGamePadManager::GlobalManager().ActivatePanel(kTowerGamePadPanel);
+    // The pad's focus starts over on the panel's first group, as the cash shop's does.
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    pad.ActivatePanel(kTowerGamePadPanel);
+    pad.SetCurrentGroupId(0);
 }
 
 void InfiniteTowerDialog_cl::SetPadStart(int32_t tab)

@@ -46,6 +46,7 @@ public:
     // Set up, the panel is the one the local player's death in the tower reaches.
     void Initialize() override;
     void Deinitialize() override;
+    void UnregisterCallbacks() override;
     void Update(float timeDelta) override;
     void ProcessToggleReservation() override;
     bool OnEscapeEvent() override;
@@ -125,6 +126,7 @@ private:
     void HideResultViews();
     void SetText();
     void SetStageNames(const tb_Infinite_Tower& chapter);
+    // Nothing is sent while either name is missing: no caption is better than a half one.
     void SetSelectionCaption(const std::u16string& stageName, const std::u16string& chapterName);
     void SetSelectedStage();
     void SetPadMode(int32_t mode);

@@ -15,7 +15,8 @@
 class InfiniteTowerEnterUI_cl : public UIObjectOf<InfiniteTowerEnterUI_cl, QuillmarshUIBase_cl>
 {
 public:
-    static constexpr const char* kClassName = "InfiniteTowerEnterUI_cl";
+    // The base's name: the entrance is reached by its HUD index only, never by its name.
+    static constexpr const char* kClassName = "QuillmarshUIBase_cl";
     static constexpr const char* kRootClip = "SteelGraveEnterUI";
     static constexpr const char* kLoadCallback = "onLoadInfiniteMazeEnterance";
     static const MovieCallbackRows<InfiniteTowerEnterUI_cl> kCallbacks;

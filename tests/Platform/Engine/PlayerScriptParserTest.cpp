@@ -143,6 +143,8 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"print screen", "print screen", Command(Kind::PrintScreen)},
         {"print sounds", "print sounds", Command(Kind::PrintSounds)},
         {"every call of a function", "print calls party AddParty", Named(Kind::PrintCalls, "party", "AddParty")},
+        {"every call with its arrays' elements", "print contents party AddParty",
+         Named(Kind::PrintContents, "party", "AddParty")},
         {"a member of a movie", "print member ranking RankingListDialog.RaidPage.RankingList.dataProvider",
          Named(Kind::PrintMember, "ranking", "RankingListDialog.RaidPage.RankingList.dataProvider")},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},

@@ -595,6 +595,25 @@ TEST_F(PlayerScriptRunnerTest, PrintCallsShowsEveryCallOfOneFunctionOfAMovieAndA
     EXPECT_TRUE(runner->HasFailed());
 }
 
+TEST_F(PlayerScriptRunnerTest, PrintContentsShowsTheElementsOfTheArraysACallWasGiven)
+{
+    VScaleformMovieInstance* login = LoadMovie(kLoginMovie);
+    VScaleformValue texts;
+    ASSERT_TRUE(login->CreateArray(texts));
+    for (const char16_t* text : {u"Entries", u"2 / 4(+1)"})
+        texts.PushBack(VScaleformValue(text));
+    login->GetRoot().Apply("SetInfo", VScaleformValueArg{VScaleformValue(u"Chapter"), texts});
+    const auto runner = Start("print contents loginScene SetInfo\nprint calls loginScene SetInfo\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{"[player] calls loginScene SetInfo 1",
+                                        "[player] loginScene: SetInfo(u\"Chapter\", [u\"Entries\", u\"2 / 4(+1)\"])",
+                                        "[player] calls loginScene SetInfo 1",
+                                        "[player] loginScene: SetInfo(u\"Chapter\", [array])"}));
+}
+
 TEST_F(PlayerScriptRunnerTest, PrintMemberShowsAListsRowsInOrderAndAMissingMemberWithoutEndingTheScript)
 {
     VScaleformMovieInstance* login = LoadMovie(kLoginMovie);

@@ -135,7 +135,7 @@ const ExpectedSlot kExpectedSlots[] = {
     {115, "BossStringUI_cl", {u"bossstring"}, 0x0, 8},
     {116, "PrologueStringUI_cl", {u"prologuestring"}, 0x0, 4},
     {117, "CasualRaidEnterUI_cl", {u"specialmazeenterance"}, 0x0, 4},
-    {118, "InfiniteTowerEnterUI_cl", {u"steelgraveenterance"}, 0x0, 4},
+    {118, "QuillmarshUIBase_cl", {u"steelgraveenterance"}, 0x0, 4},
     {119, "TargetUI_cl", {u"target"}, 0x0, 8},
     {120, "BattleArenaScoreBoard_cl", {u"battlescoreboard"}, 0x0, 4},
     {121, "BattleArenaKillAlarm_cl", {u"battlekillalarm"}, 0x0, 4},

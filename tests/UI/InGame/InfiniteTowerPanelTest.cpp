@@ -7,16 +7,20 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Manager/CSharePointManager.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Dungeon/EntranceRules.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -380,8 +384,38 @@ TEST_F(InfiniteTowerStageViewTest, AStageFromTheMovieOutsideOneToFiveIndexesNoSt
         const size_t captions = CallsOf("SetInfiniteSelectMazeChapter").size();
         SelectStage(stage);
         EXPECT_TRUE(CallsOf("SetInfiniteMazeMonsterList").empty());
-        EXPECT_EQ(CallsOf("SetInfiniteSelectMazeChapter").size(), captions + 1);
-        EXPECT_EQ(LastTexts("SetInfiniteSelectMazeChapter")[1], u"") << "no stage name";
+        EXPECT_EQ(CallsOf("SetInfiniteSelectMazeChapter").size(), captions) << "no stage name, no caption";
+    }
+}
+
+TEST_F(InfiniteTowerStageViewTest, AChapterWhoseSharePointIsOnlyAMazesEntryEndsTheChapterList)
+{
+    CSharePointManager& sharePoints = CSharePointManager::GetInstance();
+    for (int32_t sharePoint : {601, 602, 604})
+        sharePoints.ReceiveDistrictState(STDistrictStateInfo{sharePoint, 1, 0});
+    // Chapter 3's share point is known only as a maze of district 601.
+    sharePoints.ReceiveMazeState(STMazeStateInfo{{30001, 603, 601, 0, 5}, 0});
+    ASSERT_NE(sharePoints.FindRewardEntry(603), nullptr);
+    EnterTower();
+    EXPECT_EQ(CallsOf("SetInfiniteMazeList").size(), 2u) << "chapter 3 has no share point of its own";
+}
+
+TEST_F(InfiniteTowerStageViewTest, TheProgressTheEntranceHandedOverHoldsWhenThePanelsMovieFirstLoads)
+{
+    for (int32_t sharePoint : {601, 602, 603, 604, 605, 606})
+        CSharePointManager::GetInstance().ReceiveDistrictState(STDistrictStateInfo{sharePoint, 1, 0});
+    EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; },
+                                        .towerProgress = [] { return EntranceRules::TowerProgress{3, 0}; }});
+    // The entrance opens before the tower maze loads the panel's movie.
+    tower->ResetForEntrance();
+    EnterTower();
+    EXPECT_EQ(tower->GetProgressChapter(), 3);
+    const std::vector<ScaleformInvocation> rows = CallsOf("SetInfiniteMazeList");
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].args[2].GetBool(), i + 1 > 4) << "chapters 1 to 4 are open on the first climb";
     }
 }
 
@@ -477,5 +511,66 @@ TEST_F(InfiniteTowerPanelTest, EscapeAndEnterActByTheViewShown)
         EXPECT_EQ(tower->GetViewState(), c.viewAfterEnter);
     }
     tower->SetOpenUI(false, true);
+}
+} // namespace
+
+namespace
+{
+TEST_F(InfiniteTowerPanelTest, InGamepadPlayAResultViewTakesThePadsFocusFromItsFirstGroup)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t useGamePad;
+        bool cleared;
+        const char* panelAfter;
+        int32_t groupAfter;
+        size_t padModes;
+    };
+    const Case cases[] = {
+        {"the clear result in gamepad play", 0, true, "InfiniteTower", 0, 1},
+        {"the failed result in gamepad play", 0, false, "InfiniteTower", 0, 1},
+        {"a result in mouse play", 1, true, "Inventory", 5, 0},
+    };
+    VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
+    const bool emptyBefore = pad.GetPanelCount() == 0;
+    const std::filesystem::path layout = std::filesystem::temp_directory_path() / "tower-pad-layout.xml";
+    std::ofstream(layout) << "<GamePadData><ScaleformPanel PanelName=\"Inventory\"/></GamePadData>\n";
+    ASSERT_TRUE(pad.LoadLayout(layout.string().c_str())) << "the tower's panel is one of the built-in ones";
+    std::filesystem::remove(layout);
+    COptionManager& options = COptionManager::GetInstance();
+    const int32_t useGamePad = options.GetUseGamePad();
+    EnterTower();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!panel->IsUIMode()) panel->ToggleUIMode(false);
+        ASSERT_TRUE(panel->IsUIMode()) << "the cursor is on";
+        options.SetUseGamePad(c.useGamePad);
+        pad.ActivatePanel("Inventory");
+        pad.SetCurrentGroupId(5);
+        const size_t modes = CallsOf("SetPadMode").size();
+        const size_t starts = CallsOf("SetPadStart").size();
+        tower->ShowStageResult(c.cleared);
+        EXPECT_EQ(pad.GetCurrentPanelName(), c.panelAfter);
+        EXPECT_EQ(pad.GetCurrentGroupId(), c.groupAfter);
+        const std::vector<ScaleformInvocation> padModes = CallsOf("SetPadMode");
+        ASSERT_EQ(padModes.size(), modes + c.padModes);
+        ASSERT_EQ(CallsOf("SetPadStart").size(), starts + c.padModes);
+        if (c.padModes == 0) continue;
+        EXPECT_EQ(padModes.back().args[0].GetNumber(), c.cleared ? 2.0 : 3.0) << "the view shown";
+        EXPECT_EQ(CallsOf("SetPadStart").back().args[0].GetNumber(), 0.0);
+    }
+    options.SetUseGamePad(useGamePad);
+    if (emptyBefore) pad.Unload();
+}
+
+TEST_F(InfiniteTowerPanelTest, TakingTheCallbacksAwayLeavesTheMoviesLoadStateAsItWas)
+{
+    EnterTower();
+    const uint32_t loaded = tower->GetMovieState();
+    tower->UnregisterCallbacks();
+    EXPECT_EQ(tower->GetMovieState(), loaded);
+    tower->RegisterCallbacks();
 }
 } // namespace
