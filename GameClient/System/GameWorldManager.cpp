@@ -195,7 +195,6 @@ void GameWorldManager::DeInit()
     WorldResourceHandler::GetInstance().OnSceneLoaded.DeregisterCallback(this);
     const CGeneral* general = CGeneral::GetInstance();
     m_registrar->RemoveDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
-    PlayerClassResources::ReleaseCharacterClassResources();
     m_initialized = false;
 }
 
