@@ -133,6 +133,6 @@ void PlayScene::ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float 
         mover.SetPositionKeepAir(position);
     if (!stop) return;
     TurnAndStop(mover, yaw);
-    if (mover.GetType() == TYPE_OBJ_PLAYER && !CPacketParser::GetInstance().IsInMaze() && mover.m_sMotion == eMotion_Run)
-        mover.ClearMotion();
+    const bool player = mover.GetType() == TYPE_OBJ_PLAYER;
+    if (player && !CPacketParser::GetInstance().IsInMaze() && mover.m_sMotion == eMotion_Run) mover.ClearMotion();
 }
