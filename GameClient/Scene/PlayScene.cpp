@@ -67,6 +67,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -464,6 +465,9 @@ void PlayScene::SetUpUIOnActivate()
         if (!menu->IsOpen()) m_inGamePanel->Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
         menu->ResetQuickMenu();
     }
+    // The party frame is on screen in every world; the party's next list fills or closes it.
+    if (PartyDialog_cl* party = FindDialog<PartyDialog_cl>(); party && !party->IsOpen())
+        m_inGamePanel->Toggle(PartyDialog_cl::kDialogType, nullptr);
     VScaleformManager::GlobalManager().UseIME(false);
     if (WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>())
     {

@@ -370,6 +370,8 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
                 CGameNavigatorManager::GetInstance().ClearTarget();
             player->LocalEventBoxes().SetPortalBoxId(-1);
             player->MoveReport().SetAllowed(true);
+            // From the warp on the server's stops move the player again.
+            player->Status().WorldState().SetServerControl(1);
             UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);
         }
@@ -407,6 +409,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
         {
             MoveLocalPlayerTo(*player, target, direction);
             player->MoveReport().SetAllowed(true);
+            player->Status().WorldState().SetServerControl(1);
             RefreshZoneMap();
             UpdateChaosAura(false);
             // The compass has led the player through the portal it pointed at.

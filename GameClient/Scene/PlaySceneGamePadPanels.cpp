@@ -4,7 +4,6 @@
 #include "GameClient/Scene/PlayScene.h"
 
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Character/AchievementDialog_cl.h"
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
@@ -185,9 +184,20 @@ QuillmarshUIBase_cl* FindRowObject(const InGamePanel_cl& panel, const PanelRow& 
     return object && SameName(object->GetClassName(), row.className) ? object : nullptr;
 }
 
+// The sub-views that are pad panels of their own: the inventory's trade-password pop-up and the league window's
+// master menu and, while no master menu shows, its position set-up.
 bool IsSubViewShown(const char* name)
 {
-    return GetSceneEnvironment().gamePadSubViewShown(name);
+    if (SameName(name, "TradePasswordPopup"))
+    {
+        const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        return inventory && inventory->IsPasswordPopupShown();
+    }
+    const LeagueInfoDialogEx_cl* league = FindDialog<LeagueInfoDialogEx_cl>();
+    if (!league) return false;
+    if (SameName(name, "LeagueMasterMenu")) return league->IsMasterPopupOpen();
+    if (SameName(name, "LeagueSetupPost")) return league->IsSetupPostOpen() && !league->IsMasterPopupOpen();
+    return false;
 }
 
 bool IsInfiniteTowerPadOn()

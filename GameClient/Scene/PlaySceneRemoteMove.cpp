@@ -3,7 +3,9 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Character/AngleMath.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Scene/PlayScene.h"
 
@@ -23,6 +25,8 @@ constexpr float kStopSlideSeconds = 0.1f;
 constexpr float kFullSpeedPercent = 100.0f;
 constexpr uint8_t kRemoteTurnStored = 2;
 constexpr uint8_t kRemoteTurnStoredOnly = 3;
+// How far above the stop's position the ground is looked for.
+constexpr float kStopGroundSearch = 200.0f;
 
 float GroundDistanceSquared(float ax, float ay, float bx, float by)
 {
@@ -32,6 +36,28 @@ float GroundDistanceSquared(float ax, float ay, float bx, float by)
 void MoveOnPendingLocation(CMoverEx& mover, const hkvVec3& position)
 {
     if (mover.HasPendingPos()) mover.SetLocationPos(position);
+}
+
+// The local player follows the server's stops only while the server controls it (from a warp to the next world
+// change).
+bool IgnoresRemoteStops(const CMoverEx& mover)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me == &mover && me->Status().WorldState().GetServerControl() == 0;
+}
+
+// A stop over no ground the mover can be let down onto: the position waits as the pending location.
+bool StopsOverNoGround(CMoverEx& mover, const hkvVec3& position)
+{
+    if (mover.IsFlying()) return false;
+    hkvVec3 ground = position;
+    return !CMover::GetHeight(ground, kStopGroundSearch, nullptr, 0) && !mover.DropToFloor();
+}
+
+void TurnAndStop(CMoverEx& mover, float yaw)
+{
+    mover.SetDestYawMode(yaw, mover.GetType() == TYPE_OBJ_PLAYER ? kRemoteTurnStored : kRemoteTurnStoredOnly);
+    mover.StopMoving();
 }
 } // namespace
 
@@ -88,7 +114,13 @@ void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float 
 
 void PlayScene::ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float yaw, bool stop)
 {
-    if (CGeneral::GetInstance()->m_iUserLock != 0) return;
+    if (CGeneral::GetInstance()->m_iUserLock != 0 || IgnoresRemoteStops(mover)) return;
+    if (StopsOverNoGround(mover, position))
+    {
+        mover.SetLocationPos(position);
+        if (stop) TurnAndStop(mover, yaw);
+        return;
+    }
     MoveOnPendingLocation(mover, position);
     const hkvVec3 from = mover.GetPosition();
     const float offX = std::fabs(position.x - from.x);
@@ -100,9 +132,7 @@ void PlayScene::ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float 
     else
         mover.SetPositionKeepAir(position);
     if (!stop) return;
+    TurnAndStop(mover, yaw);
     const bool player = mover.GetType() == TYPE_OBJ_PLAYER;
-    mover.SetDestYawMode(yaw, player ? kRemoteTurnStored : kRemoteTurnStoredOnly);
-    mover.StopMoving();
-    if (player && !CPacketParser::GetInstance().IsInMaze() && mover.m_sMotion == eMotion_Run)
-        mover.ClearMotion();
+    if (player && !CPacketParser::GetInstance().IsInMaze() && mover.m_sMotion == eMotion_Run) mover.ClearMotion();
 }

@@ -102,6 +102,13 @@ bool ParseMaterialText(const std::string& text, int32_t& materialId)
     return false;
 }
 
+// The own room (kind 6), the tutorial (1) and the tower (7) are entered out of the battle pose; other mazes in it.
+bool EntersInBattlePose(uint8_t mazeKind)
+{
+    constexpr uint8_t kPeacefulKinds[] = {6, 1, 7};
+    return std::find(std::begin(kPeacefulKinds), std::end(kPeacefulKinds), mazeKind) == std::end(kPeacefulKinds);
+}
+
 // In the own room the player casts no shadow of its own; elsewhere it casts its own with real shadows, and
 // otherwise the plug-in's shadow expression draws it.
 void ApplyMazeShadow(CMyPlayer& player, uint8_t mazeKind)
@@ -126,8 +133,9 @@ void ApplyMazeShadow(CMyPlayer& player, uint8_t mazeKind)
     }
 }
 
-// The party leader's question that led into the maze is answered by arriving; the player takes the maze's shadow
-// rule and is on foot; the panel leaves its UI mode and the force's members start the maze with no state.
+// The party leader's question that led into the maze is answered by arriving; the player stands as the maze
+// wants, takes its shadow rule and is on foot; the panel leaves its UI mode and the force's members start the maze
+// with no state.
 void ArriveInMaze(const tb_Maze_Info& maze)
 {
     if (CParty::GetInstance().IsPartyLeader() != 0)
@@ -135,6 +143,7 @@ void ArriveInMaze(const tb_Maze_Info& maze)
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
         VSmartPtr<CMyPlayer> hold(player);
+        player->ChangeBattlePose(EntersInBattlePose(maze.kind) ? 1 : 0, 0);
         ApplyMazeShadow(*player, maze.kind);
         player->SendMoverMessage(1, 1.0f);
     }
@@ -186,7 +195,6 @@ void GameWorldManager::DeInit()
     WorldResourceHandler::GetInstance().OnSceneLoaded.DeregisterCallback(this);
     const CGeneral* general = CGeneral::GetInstance();
     m_registrar->RemoveDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
-    PlayerClassResources::ReleaseCharacterClassResources();
     m_initialized = false;
 }
 

@@ -19,6 +19,7 @@
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/Console/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
@@ -833,6 +834,8 @@ void ReleaseWorldServices()
     MeshAttachmentManager::GetInstance().Release();
     SummonMonsterManager::GetInstance().ClearAll();
     ContentsSnapshot::GetInstance().DeInit();
+    // The class resources are engine resources: they go while the engine still runs.
+    PlayerClassResources::ReleaseCharacterClassResources();
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
     CMyRoomMgr::GetInstance().SetServices({});
     CPartyMatchingManager::GetInstance().SetView(nullptr);

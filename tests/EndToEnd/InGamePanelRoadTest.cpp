@@ -20,8 +20,9 @@ TEST(InGamePanelRoadTest, ThePlayerOpensTheInventoryByItsKeyAndClosesItByTheCont
     ExpectExit(result, 0);
     EXPECT_NE(console.find("[player] panel InGamePanel_cl"), std::string::npos);
     // The inventory, loaded with the container, opens only once its child movie has handed over its clip.
-    EXPECT_EQ(Count(result, "[player] waited GameContainer: onToggleUI()"), 3u)
-        << "the chat window opened as the play scene started, then the inventory opened and closed";
+    EXPECT_EQ(Count(result, "[player] waited GameContainer: onToggleUI()"), 6u)
+        << "the chat window, the quick menu, the quest tracker and the party frame opened as the play scene started, "
+           "then the inventory opened and closed";
     EXPECT_NE(console.find("[player] GameContainer: SetChattingHitDisable(true)"), std::string::npos)
         << "opening the cursor dialog entered the UI mode";
     EXPECT_NE(console.find("[player] GameContainer: SetFocusOut()"), std::string::npos)
@@ -143,14 +144,18 @@ TEST(InGamePanelRoadTest, TheQuickSlotBarSwitchesToItsBattleModeAsThePlayerDraws
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot-pose.txt"));
     const std::string console = Console(result);
     ExpectExit(result, 0);
-    // The test world is a maze (the first flag); the pose is the second. The bar's full redraw as the play scene
-    // starts shows the mode once before the two pose changes.
-    EXPECT_NE(console.find("[player] calls GameContainer SetMode 3"), std::string::npos);
-    const size_t drawn = console.find("[player] GameContainer: SetMode(true, true)");
-    const size_t putAway = console.find("[player] GameContainer: SetMode(true, false)", drawn);
-    EXPECT_NE(drawn, std::string::npos) << "drawn: the battle mode";
+    // The test world is a maze (the first flag); the pose is the second. The player enters it in its battle pose,
+    // which the bar hears, and the bar's full redraw as the play scene starts shows that mode again before the two
+    // pose changes of the script.
+    EXPECT_NE(console.find("[player] calls GameContainer SetMode 4"), std::string::npos);
+    const size_t arrived = console.find("[player] GameContainer: SetMode(true, true)");
+    const size_t putAway = console.find("[player] GameContainer: SetMode(true, false)", arrived);
+    const size_t drawn = console.find("[player] GameContainer: SetMode(true, true)", putAway);
+    EXPECT_NE(arrived, std::string::npos) << "arrived: the battle mode";
     EXPECT_NE(putAway, std::string::npos) << "put away: the normal mode";
-    EXPECT_LT(drawn, putAway);
+    EXPECT_NE(drawn, std::string::npos) << "drawn again: the battle mode";
+    EXPECT_LT(arrived, putAway);
+    EXPECT_LT(putAway, drawn);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

@@ -58,7 +58,8 @@ TEST(PresentationRoadTest, TheTestPlayerWearsTheModelsOfItsTestItems)
     const std::map<int, std::string> worn = WornSlots(console, body);
     const std::string armour = "model(Character\\Item\\Test_Armour.model) entity(1) ";
     const std::map<int, std::string> expected = {
-        {0, "item(111000002) model(Character\\Item\\Test_Sword.model) entity(1) bone(RightWeapon_Bone01) visible(0) "
+        // The test world is a maze that the player enters in its battle pose: the sword is drawn.
+        {0, "item(111000002) model(Character\\Item\\Test_Sword.model) entity(1) bone(RightWeapon_Bone01) visible(1) "
             "alpha(1.00)"},
         {1, "item(121000001) model(Character\\Item\\Test_Shield.model) entity(1) bone() visible(0) alpha(1.00)"},
         {2, "item(131000001) " + armour + "bone(FaceUpperAcc_Bone01) visible(1) alpha(1.00)"},

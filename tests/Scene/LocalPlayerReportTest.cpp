@@ -42,6 +42,9 @@ protected:
 TEST_F(LocalPlayerReportTest, ASoloRunInAMazeIsReportedOnceAndItsStopWhenTheKeyIsReleased)
 {
     EnterMaze();
+    // The player enters this maze in its battle pose, where letting go of the key leaves the run's motion to end by
+    // itself; out of it the release ends the run at once.
+    LocalPlayer().ChangeBattlePose(0, 0);
     Frames(0.2f);
     Press(CKeyOption::kUp);
     Frames(0.9f);

@@ -32,11 +32,18 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        // The server stops characters over the world's ground.
+        VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
         characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kCorrectedMonsterRow)});
         monster = objects->CreateMonster(hkvVec3(0, 0, 0), kCorrectedMonsterId, kCorrectedMonsterRow, "", "");
         second = objects->CreateMonster(hkvVec3(0, 0, 0), kSecondCorrectedMonsterId, kCorrectedMonsterRow, "", "");
         ASSERT_NE(monster, nullptr);
         ASSERT_NE(second, nullptr);
+    }
+    void TearDown() override
+    {
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        PlaySceneFixture::TearDown();
     }
     // Runs the plug-in's extra move for the seconds.
     static void Slide(CMoverEx& mover, float seconds)

@@ -350,12 +350,14 @@ TEST_F(PlayScenePortalWarpTest, TheLocalPlayerStandsAtTheTargetWithItsReportsRes
         player.SetYaw(0.0f);
         const hkvVec3 target(portal ? 600.0f : 300.0f, 400.0f, 0.0f);
         player.MoveReport().SetAllowed(false);
+        player.Status().WorldState().SetServerControl(0);
         player.LocalEventBoxes().SetPortalBoxId(12);
         portal ? scene.MakeMazePortalWarpJob(target, 45.0f, 3007)() : scene.MakeZoneWarpJob(target, 45.0f)();
         EXPECT_EQ(player.GetPosition(), target) << "portal " << portal;
         EXPECT_EQ(player.GetPendingPos(), target);
         EXPECT_FALSE(player.IsMoving());
         EXPECT_TRUE(player.MoveReport().IsAllowed());
+        EXPECT_EQ(player.Status().WorldState().GetServerControl(), 1) << "the server's stops move it again";
         EXPECT_EQ(player.LocalEventBoxes().GetPortalBoxId(), portal ? 12 : -1)
             << "a portal warp keeps the event box the player stands in";
         EXPECT_FLOAT_EQ(player.GetYaw(), 45.0f) << "facing the direction";

@@ -184,10 +184,11 @@ TEST_F(PlaySceneGamePadPanelsTest, EachDialogsPanelFindsTheClassItsSlotHolds)
         {"Community", 23},        {"Socket", 27},         {"PostBox", 28},      {"Memorial", 34},
         {"SystemMenu", 36},       {"LeagueManager", 37},  {"Achievement", 38},  {"Option", 41},
         {"PackageBox", 44},       {"RegionalMovement", 49}, {"AkashicManager", 50}, {"CubeInventory", 52},
-        {"Helper", 54},           {"LeagueInfo", 55},     {"LeagueMasterMenu", 55}, {"LeagueSetupPost", 55},
+        {"Helper", 54},           {"LeagueInfo", 55},
         {"LeagueList", 56},       {"AnotherLeagueInfo", 57}, {"LeagueApplicant", 58}, {"AttendanceCheck", 59},
     };
-    GetSceneEnvironment().gamePadSubViewShown = [](const char*) { return true; };
+    // The sub-views of the inventory and the league window count as open only while the real dialogs show them:
+    // TradePasswordGateTest and LeagueWindowTest find them there.
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/GroundFloor.h"
 #include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,14 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        // The server stops characters over the world's ground.
+        VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
         wren = CObjectMng::GetInstance()->CreatePlayer(hkvVec3(), "Wren", 1, kMotionWrenId, false, 0).GetPtr();
         ASSERT_NE(wren, nullptr);
     }
     void TearDown() override
     {
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         CObjectMng::GetInstance()->DestroyPlayer(kMotionWrenId);
         PlaySceneFixture::TearDown();
     }
@@ -211,6 +215,8 @@ TEST_F(PlaySceneMotionMessagesTest, AHoldOrATurnKeepsTheMotionUnlessLockedAndThe
     const Case cases[] = {{"turn", eMotion_TurnL, 0.0f, 0, eMotion_TurnL},
                           {"timed hold", eMotion_DamageL, 1.5f, 0, eMotion_DamageL},
                           {"locked", eMotion_DamageL, 1.5f, 1, eMotion_Stand}};
+    // The server controls the local player, as from a warp on.
+    player->Status().WorldState().SetServerControl(1);
     for (const Case& test : cases)
     {
         player->m_sMotion = eMotion_Stand;
@@ -223,6 +229,7 @@ TEST_F(PlaySceneMotionMessagesTest, AHoldOrATurnKeepsTheMotionUnlessLockedAndThe
         EXPECT_FLOAT_EQ(player->GetPosition().x, at.x + 1.0f) << test.name << ": the local player is stopped";
     }
     player->m_bMotionLocked = 0;
+    player->Status().WorldState().SetServerControl(0);
 }
 
 TEST_F(PlaySceneMotionMessagesTest, AStopListStopsEachMoverAndAnEmptyCountCarriesNone)
@@ -384,6 +391,9 @@ TEST_F(PlaySceneMotionMessagesTest, ATraceUserKeepsTheTargetOfItsMovesAndStops)
 TEST_F(PlaySceneMotionMessagesTest, AStopInAMazeKeepsTheHeightOfACharacterTheServerHasNeverMoved)
 {
     CPacketParser::GetInstance().SetInMaze(1);
+    // She stands below a ledge 40 up, where the server stops her once it has moved her.
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(40.0f));
     struct Case
     {
         uint8_t receivedMove;
@@ -431,4 +441,74 @@ TEST_F(PlaySceneMotionMessagesTest, AMotionStopKeepsItsAnimationSetAndHoldTime)
     Payload(5, 15, list).Deliver();
     EXPECT_FLOAT_EQ(wren->MotionStop().GetHoldTime(), -1.0f);
 }
+// The local player takes the server's stops only while the server controls it: a world change takes that control
+// away and a warp gives it back.
+TEST_F(PlaySceneMotionMessagesTest, TheLocalPlayerTakesAServerStopOnlyWhileTheServerControlsIt)
+{
+    const int32_t stand = KeyOf(*player, eMotion_Stand, "Stand");
+    for (const uint8_t control : {uint8_t{0}, uint8_t{1}})
+    {
+        player->Status().WorldState().SetServerControl(control);
+        player->SetPosition_ForLua(hkvVec3());
+        STMotionStopList list;
+        list.entries = {{player->GetID(), {2.0f, 2.0f, 0.0f}, 45.0f, stand, 0.0f}};
+        Payload(5, 15, list).Deliver();
+        EXPECT_EQ(player->GetPosition() == hkvVec3(2.0f, 2.0f, 0.0f), control == 1) << int32_t{control};
+    }
+    player->Status().WorldState().SetServerControl(0);
+}
+
+// A world without ground under the server's stop.
+class PlaySceneStopOverNoGroundTest : public PlaySceneMotionMessagesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneMotionMessagesTest::SetUp();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    }
+};
+
+// A stop where neither the ground query nor the drop to the floor finds ground leaves a walking character where it
+// is, with the stop's position waiting as its pending location, turned to the stop's yaw and stopped; a flying one
+// is stopped where the server says, and so is a walking one once there is ground.
+TEST_F(PlaySceneStopOverNoGroundTest, AWalkingCharacterWaitsForTheStopsPositionUntilThereIsGround)
+{
+    struct Case
+    {
+        const char* name;
+        bool flying;
+        bool ground;
+        bool placed;
+    };
+    const Case cases[] = {{"walking over nothing", false, false, false},
+                          {"flying", true, false, true},
+                          {"walking over ground", false, true, true}};
+    const int32_t stand = KeyOf(*wren, eMotion_Stand, "Stand");
+    const hkvVec3 stopAt(2.0f, 2.0f, 0.0f);
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        if (test.ground) VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
+        wren->SetFlying(test.flying);
+        wren->SetPosition_ForLua(hkvVec3());
+        wren->SetDestYawMode(0.0f, 1);
+        wren->SetMoving(true);
+        ASSERT_TRUE(wren->IsMoving());
+        STMotionStopList list;
+        list.entries = {{kMotionWrenId, {stopAt.x, stopAt.y, stopAt.z}, 45.0f, stand, 0.0f}};
+        Payload(5, 15, list).Deliver();
+        EXPECT_EQ(wren->GetPosition() == stopAt, test.placed);
+        if (!test.placed)
+        {
+            EXPECT_EQ(wren->GetPosition(), hkvVec3());
+            EXPECT_TRUE(wren->HasPendingPos());
+            EXPECT_EQ(wren->GetPendingPos(), stopAt);
+        }
+        EXPECT_FLOAT_EQ(wren->GetDestYaw(), 45.0f);
+        EXPECT_FALSE(wren->IsMoving());
+    }
+    wren->SetFlying(false);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/GroundFloor.h"
 #include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -212,12 +213,17 @@ TEST_F(PlaySceneMoveMessagesTest, ACorrectionPlacesTheLocalPlayerOnlyWhenItInclu
         bool placed;
     };
     const Case cases[] = {{0, false}, {1, true}};
+    // The server controls the player (as from a warp) and stops it over the world's ground.
+    player->Status().WorldState().SetServerControl(1);
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
     for (const Case& test : cases)
     {
         player->SetPosition_ForLua(hkvVec3());
         Payload(5, 19, STMoveDeltaInfo{player->GetID(), {2.0f, 1.0f, 0.0f}, 45.0f, 0.0f, test.includeOwn}).Deliver();
         EXPECT_EQ(player->GetPosition().x == 2.0f, test.placed) << test.includeOwn;
     }
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    player->Status().WorldState().SetServerControl(0);
     Testing::LogCapture log;
     Payload(5, 19, STMoveDeltaInfo{kOtherId, {2.0f, 1.0f, 0.0f}, -361.0f, 0.0f, 0}).Deliver();
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA : (2.00,1.00) -361.0"));

@@ -187,6 +187,34 @@ TEST_F(WorldLoadingTest, AMazeGivesThePlayerItsShadowByItsKindAndTheShadowSettin
     graphics.ForgetShadowCasters();
 }
 
+// Arriving in a maze the player stands in its battle pose, but in the own room (6), the tutorial (1) and the tower
+// (7), whatever pose it had before.
+TEST_F(WorldLoadingTest, AMazeStandsThePlayerInOrOutOfItsBattlePoseByItsKind)
+{
+    AddDistrict(-3, u"Camp");
+    struct Case
+    {
+        uint8_t kind;
+        uint8_t pose;
+    };
+    uint16_t id = 20101;
+    for (const Case& c : {Case{6, 0}, Case{1, 0}, Case{7, 0}, Case{0, 1}, Case{2, 1}, Case{9, 1}, Case{12, 1}})
+    {
+        AddMaze(id, u"Cave", 0);
+        mazes[id].kind = c.kind;
+        WriteWorldTables();
+        LocalPlayer().ChangeBattlePose(c.pose == 0 ? 1 : 0, 0);
+        ASSERT_TRUE(world.ChangeMaze(id));
+        resources.Update();
+        ASSERT_EQ(GameWorldManager::s_currentWorldId, id);
+        EXPECT_EQ(LocalPlayer().Stance().GetBattlePose(), c.pose) << int32_t{c.kind};
+        ASSERT_TRUE(world.ChangeWorld(-3));
+        resources.Update();
+        EXPECT_EQ(LocalPlayer().Stance().GetBattlePose(), 0) << "a district takes the pose away again";
+        ++id;
+    }
+}
+
 // The unity event has as many steps as the maze's tb_Unity_Event row has before its first 0 (of the first 15), and
 // always at least one.
 TEST_F(WorldLoadingTest, TheUnityEventCountsTheStepsOfTheMazesRowUpToTheFirstZero)

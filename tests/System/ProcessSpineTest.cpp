@@ -4,6 +4,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Core/Testing.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CrashHandler.h"
 #include "GameClient/System/FrameLoop.h"
@@ -141,6 +142,23 @@ TEST_F(ProcessSpineTest, ShutdownGivesTheCursorTheWholeDesktopBackBeforeTheWorld
     EXPECT_FALSE(ShutDown());
     EXPECT_FALSE(clippedWhileTheWorldRuns);
     EXPECT_FALSE(OS::GetCursorClip().has_value());
+}
+
+// The preloaded class resources are engine resources: shutdown lets them go with the world's services, before the
+// engine is shut down.
+TEST_F(ProcessSpineTest, ShutdownReleasesTheClassResourcesWithTheWorldServicesWhileTheEngineRuns)
+{
+    CopySampleTables();
+    ASSERT_TRUE(StartUp());
+    PlayerClassResources::PreloadCharacterClassResources(false);
+    ASSERT_TRUE(PlayerClassResources::AreClassResourcesPreloaded());
+    bool heldAfterTheWorldServices = true;
+    SetSpineStepObserver([&](const std::string& step) {
+        if (step == "ReleaseMainCamera") heldAfterTheWorldServices = PlayerClassResources::AreClassResourcesPreloaded();
+    });
+    EXPECT_FALSE(ShutDown());
+    EXPECT_FALSE(heldAfterTheWorldServices);
+    EXPECT_FALSE(PlayerClassResources::AreClassResourcesPreloaded());
 }
 
 // Start-up hands the skill list the program's answers, so that a skill aims with the main camera's angles.

@@ -2,6 +2,7 @@
 // player may manage it, the main page with the buttons of the player's authorities and the league's figures, the
 // master pop-up's position names and authority table, and the applicant list's class names.
 #include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -320,6 +321,37 @@ TEST_F(LeagueWindowTest, TheSetupSubWindowShowsTheMembersPositionAndTheRadiosAbo
     EXPECT_TRUE(window->IsSetupPostOpen());
     Click("onLeagueSetupPostClose");
     EXPECT_FALSE(window->IsSetupPostOpen());
+}
+
+// The gamepad takes the setup sub-window and the master menu as panels of their own, the master menu before the
+// setup sub-window under it.
+TEST_F(LeagueWindowTest, TheGamePadFindsTheSetupSubWindowAndTheMasterMenuWhileTheyShow)
+{
+    me = WindowMember(myId, u"Tester", 5);
+    Join({WindowMember(26, u"Eir", 4)});
+    GiveRights(5, LeagueInfoDialog_cl::kPositionAuthority);
+    PlayScene scene;
+    const auto shown = [&scene](const char* panelName)
+    {
+        int32_t x = 0;
+        int32_t y = 0;
+        return scene.GetGamePadPanelOrigin(panelName, x, y);
+    };
+    EXPECT_FALSE(shown("LeagueSetupPost"));
+    EXPECT_FALSE(shown("LeagueMasterMenu"));
+    Click("onClickLeagueStaffList", {26});
+    Click("onRightMenuClick", {LeagueInfoDialog_cl::kMenuSetPosition, LeagueInfoDialog_cl::kLeagueMenuType});
+    ASSERT_TRUE(window->IsSetupPostOpen());
+    EXPECT_TRUE(shown("LeagueSetupPost"));
+    EXPECT_FALSE(shown("LeagueMasterMenu"));
+    window->OpenMasterPopup();
+    ASSERT_TRUE(window->IsMasterPopupOpen());
+    EXPECT_TRUE(shown("LeagueMasterMenu"));
+    EXPECT_FALSE(shown("LeagueSetupPost")) << "the master menu shows over it";
+    window->ShowMasterPopup(false);
+    Click("onLeagueSetupPostClose");
+    EXPECT_FALSE(shown("LeagueSetupPost"));
+    EXPECT_FALSE(shown("LeagueMasterMenu"));
 }
 
 TEST_F(LeagueWindowTest, ApplyingAPositionSendsItOnlyWhileItIsFreeOrNamedAndNew)

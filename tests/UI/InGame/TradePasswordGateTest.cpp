@@ -193,6 +193,24 @@ TEST_F(TradePasswordGateTest, ClosingTheInventoryHidesThePopUpAndWipesAFirstEntr
     EXPECT_FALSE(inventory->HoldsPasswordDigits());
 }
 
+// The gamepad takes the password pop-up as a panel of its own while it shows, placed at the inventory.
+TEST_F(TradePasswordGateTest, TheGamePadFindsThePasswordPopupAtTheInventoryWhileItShows)
+{
+    PlayScene scene;
+    inventory->SetPosition(120, 80);
+    int32_t x = 0;
+    int32_t y = 0;
+    EXPECT_FALSE(scene.GetGamePadPanelOrigin("TradePasswordPopup", x, y));
+    EXPECT_FALSE(inventory->CheckTradePassword(kMailKind));
+    GetMessageBox()->AnswerCurrent(true);
+    ASSERT_TRUE(inventory->IsPasswordPopupShown());
+    EXPECT_TRUE(scene.GetGamePadPanelOrigin("TradePasswordPopup", x, y));
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, 80);
+    inventory->SetPasswordPopupVisible(false);
+    EXPECT_FALSE(scene.GetGamePadPanelOrigin("TradePasswordPopup", x, y));
+}
+
 TEST_F(TradePasswordGateTest, TheReplyInThePlaySceneReachesTheGateWhichSendsThePendingMail)
 {
     PlayScene scene;
