@@ -14,6 +14,7 @@
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Help/TutorialEndQuestion.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
@@ -82,7 +83,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onHelpClick", kAny, &InGamePanel_cl::_OnHelpClick},
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
-    {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
+    {"onTutorialEndButtonClick", kAny, &TutorialEndQuestion::OnTutorialEndButtonClick},
     InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
     InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},

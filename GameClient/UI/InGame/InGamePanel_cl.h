@@ -489,7 +489,6 @@ private:
     // The player closed the notice pictures.
     void _OnCloseInGameNoticePopup(const VOnExternalInterfaceCall& call);
     void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
-    void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
