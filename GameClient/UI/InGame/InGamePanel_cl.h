@@ -28,7 +28,6 @@ struct StagePoint
 };
 class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
-struct tb_Item;
 struct tb_Item_Classify;
 class CPlayer;
 struct tb_Title_Info;
@@ -302,14 +301,6 @@ public:
     // The decompose tool the inventory is using; the disassembly request names it.
     void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
     const STItemSlotRef& GetDecomposeTool() const { return m_decomposeTool; }
-    // The repair tool the inventory is using; a repair by tool names it.
-    void SetRepairTool(const STItemSlotRef& tool) { m_repairTool = tool; }
-    // The price of repairing an item of the row at the durability: the product of three tb_Item_Repair factors
-    // of the item's kind (the row's repair key, the durability, the grade), truncated; 0 at full durability,
-    // without a classify row or for a kind that is never repaired.
-    static int32_t CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
-    // The same price before the NPC credit's discount.
-    static int32_t CalcPlainRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
 
     // The right-click menu over another player; false for oneself, under the item-process lock, or while an
     // arena match is being entered (a pop-up says so).
@@ -511,8 +502,6 @@ private:
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
     void ToggleSynthesisMaterial(VUserInterfaceItem& item);
     void ConfirmDisassembly(const VUserInterfaceItem& item);
-    void ConfirmRepair(const VUserInterfaceItem& item);
-    void SendRepair(const STItemSlotRef& position) const;
     // Each picks up what the slot holds and answers the drag kind for the movie and the sound kind of the icon.
     bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
     bool PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
@@ -604,7 +593,6 @@ private:
     bool m_gamePadNavigation = false;
     uint8_t m_selectionCount = 0;
     STItemSlotRef m_decomposeTool;
-    STItemSlotRef m_repairTool;
     STItemSlotRef m_doubleClicked[2];
     int32_t m_tradeBoxState = 0;
     int32_t m_waitMessage = 0;
