@@ -15,7 +15,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Help/TutorialEndQuestion.h"
-#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/MyRoom/MyRoomMenu.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
@@ -90,12 +90,12 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     {"onCloseInGameNoticePopup", kAny, &InGamePanel_cl::_OnCloseInGameNoticePopup},
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
-    {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
-    {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},
-    {"onMyroomArrangeBtnClick", kAny, &InGamePanel_cl::_OnMyroomArrangeBtnClick},
-    {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
-    {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
-    {"onClickMyroomMenuFavorite", kAny, &InGamePanel_cl::_OnClickMyroomMenuFavorite},
+    {"onMyroomButtonClick", kAny, &MyRoomMenu::OnInventoryButtonClick},
+    {"onMyroomMenuBtnClick", kAny, &MyRoomMenu::OnMenuButtonClick},
+    {"onMyroomArrangeBtnClick", kAny, &MyRoomMenu::OnArrangeButtonClick},
+    {"onMyroomSettingBtnClick", kAny, &MyRoomMenu::OnSettingButtonClick},
+    {"onClickMyroomMenuRecommend", kAny, &MyRoomMenu::OnRecommendClick},
+    {"onClickMyroomMenuFavorite", kAny, &MyRoomMenu::OnFavoriteClick},
     {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
     {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},
     InGamePanelRow::Ignored("onSWFOverlapLoadError"),
@@ -336,14 +336,6 @@ void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall& call
     const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? call.Arg(0).GetInt() : 0;
     if (state == 1) shop->ConfirmBuy(count);
     if (state == 2) shop->ConfirmSell(count);
-}
-
-// The my-room HUD's inventory button says whether the cube inventory should be open.
-void InGamePanel_cl::_OnMyroomButtonClick(const VOnExternalInterfaceCall& call)
-{
-    const QuillmarshDialogBase_cl* cubes = DialogOfType(CubeInventoryDialog_cl::kDialogType);
-    const bool wanted = call.m_iArgCount > 0 && call.Arg(0).GetBool();
-    if (cubes && cubes->IsOpen() != wanted) Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
 }
 
 // The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.

@@ -479,7 +479,6 @@ private:
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
     // The player closed the notice pictures.
     void _OnCloseInGameNoticePopup(const VOnExternalInterfaceCall& call);
-    void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
@@ -492,11 +491,6 @@ private:
     void _GameContainerUISoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call);
-    void _OnMyroomButtonClick(const VOnExternalInterfaceCall& call);
-    void _OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall& call);
-    void _OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall& call);
-    void _OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call);
-    void _OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
