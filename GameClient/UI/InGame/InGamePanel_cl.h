@@ -34,7 +34,6 @@ struct tb_Title_Info;
 struct BoosterInfo;
 struct SoulMetryInfo;
 class VUserInterfaceSlot;
-struct ContextMenuEntry;
 class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
 class VGameVideoDataObject_cl;
@@ -302,13 +301,8 @@ public:
     void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
     const STItemSlotRef& GetDecomposeTool() const { return m_decomposeTool; }
 
-    // The right-click menu over another player; false for oneself, under the item-process lock, or while an
-    // arena match is being entered (a pop-up says so).
-    bool OpenPlayerContextMenu(uint32_t targetId);
     // While an arena match is being entered a pop-up says so, and what was asked of the panel is refused: true.
     bool RefuseWhileEnteringArena();
-    // Whether a direct trade cannot start now.
-    bool IsTradeBlocked() const;
 
     // The in-game keys, each offered to its consumers in a fixed order; true when one consumed it.
     bool HandleEscapeKey();
@@ -514,7 +508,6 @@ private:
     int32_t DivideSlotPosition(int32_t kind, int32_t slot) const;
     void SendTradeBoxItem(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e) const;
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
-    std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
     bool ToggleChatInputOnEnter() const;

@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -120,7 +121,7 @@ void PersonalTradeDialog_cl::SetTradeParties(const CPlayer* myPlayer, uint32_t p
 void PersonalTradeDialog_cl::RequestTrade(uint32_t targetId)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsTradeBlocked()) return;
+    if (panel && PlayerContextMenu::IsTradeBlocked(*panel)) return;
     if (targetId != 0) m_partnerId = targetId;
     const CPlayer* partner = FindPlayer(m_partnerId);
     if (!partner) return;

@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
@@ -564,7 +565,7 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     auto* menu = panel->Find<QuillmarshContextMenu_cl>();
     auto invite = [&]
     {
-        ASSERT_TRUE(panel->OpenPlayerContextMenu(42));
+        ASSERT_TRUE(PlayerContextMenu::Open(*panel, 42));
         EXPECT_TRUE(menu->Select(10007));
     };
 
