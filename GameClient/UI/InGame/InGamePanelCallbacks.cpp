@@ -18,6 +18,7 @@
 #include "GameClient/UI/MyRoom/MyRoomMenu.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -259,7 +260,7 @@ void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 {
     const int32_t kind = IntArg(call, 0);
     if (kind == kDivideFromInventory || kind == kDivideFromBank)
-        m_pendingDivideSlot = DivideSlotPosition(kind, IntArg(call, 1));
+        m_pendingDivideSlot = TradeBoxes::DivideSlotPosition(kind, IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)

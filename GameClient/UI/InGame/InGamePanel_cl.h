@@ -286,15 +286,11 @@ public:
     void SetCursorSelectionCount(uint8_t count) { m_selectionCount = count; }
     int32_t GetRightClickDialog() const { return m_rightClick.dialogType; }
     int32_t GetRightClickIndex() const { return m_rightClick.index; }
-    // The item divide box over a container's slot: its texts, then the box; in drag mode (an icon dropped on a
-    // slot) only the slot is kept for the divide that follows.
-    void OpenDivideBox(int32_t kind, int32_t slot, int64_t count, uint16_t textA, uint16_t textB, bool drag);
+    // What the item divide box was opened for (TradeBoxes), and in drag mode the slot kept for the divide.
     int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
+    void SetDivideBoxKind(int32_t kind) { m_divideBoxValue = kind; }
     int32_t GetDivideSlot() const { return m_pendingDivideSlot; }
-    // The shop's buy (1) or sell (2) box for an item at its price; `single` buys one.
-    void OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e, bool single);
-    // Takes the count box off the screen ("CloseTradeMessageBox"); its use is the caller's to reset.
-    void CloseTradeMessageBox() const;
+    void SetDivideSlot(int32_t slot) { m_pendingDivideSlot = slot; }
     void RemoveDivideBox();
     void SetFocusOut();
     // The decompose tool the inventory is using; the disassembly request names it.
@@ -504,9 +500,6 @@ private:
     void ClearRightMenu();
     // The skill window's card places go dark again when a card drag ends in a maze (but one of kind 6).
     void DisableCardPlacesInMazes();
-    // The slot of a container counted over its pages (the bag and the bank show 48 slots a page).
-    int32_t DivideSlotPosition(int32_t kind, int32_t slot) const;
-    void SendTradeBoxItem(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e) const;
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
