@@ -4,7 +4,8 @@
 // removed object, the map for a removed or revived one, the social-item window as the items go, and whether the world's
 // panels are showing; and what a performance that takes over the screen changes above the
 // characters: the head-up display's cross-hair and the application's render flag; and the quick-slot bar's battle
-// mode as the local player's pose changes, and the defensive-weapon gauge as it boards or leaves a weapon.
+// mode as the local player's pose changes, the defensive-weapon gauge as it boards or leaves a weapon, and the
+// menu over another player the local player clicked.
 // Start-up installs the
 // program's host; until then new objects keep their shadows as they are, no target frame or map is told, no
 // panel counts as current and a performance leaves the cross-hair and the render flag alone.
@@ -42,6 +43,9 @@ public:
     // The head-up display's defensive-weapon gauge shows the weapon the local player boarded; null hides it.
     // Hosts without a HUD ignore it.
     virtual void ShowDefensiveWeaponGauge(const CMoverEx* /*weapon*/) {}
+    // The right-click menu of the in-game panel opens over another player the local player clicked. Hosts without
+    // a panel ignore it.
+    virtual void OpenPlayerMenu(uint32_t /*playerId*/) {}
 
     static void Install(IObjectPresentationHost* host);
     static IObjectPresentationHost* Get();

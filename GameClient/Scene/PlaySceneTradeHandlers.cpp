@@ -19,6 +19,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -179,7 +180,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_REQ(XPacket& packet)
     if (COptionManager::GetInstance().AcceptTradeRequestFrom(requesterId) && TradePlayer(requesterId) && trade &&
         trade->GetTradeState() == PersonalTradeDialog_cl::kStateNone)
     {
-        if (panel && panel->IsTradeBlocked())
+        if (panel && PlayerContextMenu::IsTradeBlocked(*panel))
             SendTradeCancel(kBusyInWindow);
         else
             trade->ReceiveTradeRequest(requesterId);

@@ -6,6 +6,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
@@ -82,4 +83,9 @@ void ObjectPresentationHost::SetPerformanceRendering(bool on)
 void ObjectPresentationHost::RefreshQuickSlotBattleMode()
 {
     if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>()) bar->UpdateBattleMode();
+}
+
+void ObjectPresentationHost::OpenPlayerMenu(uint32_t playerId)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel()) PlayerContextMenu::Open(*panel, playerId);
 }

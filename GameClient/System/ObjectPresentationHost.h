@@ -2,7 +2,8 @@
 // The object manager's new characters take the character-shadow option of the graphic options, the local
 // player's new target shows in the in-game panel's target frame, removed characters leave it and the map data, and
 // the world's panels are the in-game and the loading panel; a performance reaches the head-up display's cross-hair
-// and the application object; the local player's defensive weapon reaches the weapon gauge.
+// and the application object; the local player's defensive weapon reaches the weapon gauge; a click on another
+// player opens the player menu.
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 
 class ObjectPresentationHost : public IObjectPresentationHost
@@ -19,4 +20,5 @@ public:
     void RefreshQuickSlotBattleMode() override;
     void AddMapIcon(const CMoverEx& object) override;
     void ShowDefensiveWeaponGauge(const CMoverEx* weapon) override;
+    void OpenPlayerMenu(uint32_t playerId) override;
 };

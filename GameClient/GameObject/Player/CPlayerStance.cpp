@@ -5,8 +5,8 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -57,7 +57,7 @@ void CPlayer::OnPicked(int32_t kind)
     if (!me || me == this) return;
     if ((me->GetPosition() - GetPosition()).getLength() > kPickReach) return;
     if (me->IsStatus(OBJ_STATUS_ATTACK) || IsStatus(OBJ_STATUS_ATTACK)) return;
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->OpenPlayerContextMenu(GetID());
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->OpenPlayerMenu(GetID());
 }
 
 const tb_Skill* CPlayer::StartSkillAction(int32_t skillId, int32_t option)

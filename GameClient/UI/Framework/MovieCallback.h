@@ -6,7 +6,10 @@
 //       MovieCallback<PartyDialog_cl>::Load("onLoadParty"),          // stores the clip as the root clip
 //       {"onKickMember", 1, &PartyDialog_cl::_OnKickMember} };
 //
-// and its base (UIObjectOf) registers them with the movie and removes them again.
+// and its base (UIObjectOf) registers them with the movie and removes them again. A row may also name a function
+// of a small class beside the object, which takes the object the movie called:
+//
+//   {"onTutorialEndButtonClick", kAny, &TutorialEndQuestion::OnTutorialEndButtonClick}
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +20,7 @@ template <class T> struct MovieCallback
 {
     using Handler = void (T::*)(const VOnExternalInterfaceCall&);
     using ResultHandler = ScaleformListenerResult_t (T::*)(const VOnExternalInterfaceCall&);
+    using Function = void (*)(T&, const VOnExternalInterfaceCall&);
     static constexpr int32_t kAnyArgs = UiListenerRegistry::kAnyArgumentCount;
 
     constexpr MovieCallback(const char* callName, int32_t count, Handler member)
@@ -25,6 +29,10 @@ template <class T> struct MovieCallback
     }
     constexpr MovieCallback(const char* callName, int32_t count, ResultHandler member)
         : name(callName), argumentCount(count), resultHandler(member)
+    {
+    }
+    constexpr MovieCallback(const char* callName, int32_t count, Function work)
+        : name(callName), argumentCount(count), function(work)
     {
     }
 
@@ -46,6 +54,7 @@ template <class T> struct MovieCallback
     int32_t argumentCount = kAnyArgs;
     Handler handler = nullptr;
     ResultHandler resultHandler = nullptr;
+    Function function = nullptr;
     const char* storeAs = nullptr;
 };
 

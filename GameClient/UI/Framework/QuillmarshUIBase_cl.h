@@ -145,6 +145,7 @@ private:
                 return self->CreateListenerResult(*row.storeAs ? row.storeAs : self->GetRootClipName().c_str());
             if (row.resultHandler) return (self->*row.resultHandler)(call);
             if (row.handler) (self->*row.handler)(call);
+            if (row.function) row.function(*self, call);
             return {};
         };
     }

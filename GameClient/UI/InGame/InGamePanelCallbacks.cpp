@@ -14,9 +14,11 @@
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Help/TutorialEndQuestion.h"
+#include "GameClient/UI/MyRoom/MyRoomMenu.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -82,19 +84,19 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onHelpClick", kAny, &InGamePanel_cl::_OnHelpClick},
     {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
     {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
-    {"onTutorialEndButtonClick", kAny, &InGamePanel_cl::_OnTutorialEndButtonClick},
+    {"onTutorialEndButtonClick", kAny, &TutorialEndQuestion::OnTutorialEndButtonClick},
     InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
     InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     {"onCloseInGameNoticePopup", kAny, &InGamePanel_cl::_OnCloseInGameNoticePopup},
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
-    {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
-    {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},
-    {"onMyroomArrangeBtnClick", kAny, &InGamePanel_cl::_OnMyroomArrangeBtnClick},
-    {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
-    {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
-    {"onClickMyroomMenuFavorite", kAny, &InGamePanel_cl::_OnClickMyroomMenuFavorite},
+    {"onMyroomButtonClick", kAny, &MyRoomMenu::OnInventoryButtonClick},
+    {"onMyroomMenuBtnClick", kAny, &MyRoomMenu::OnMenuButtonClick},
+    {"onMyroomArrangeBtnClick", kAny, &MyRoomMenu::OnArrangeButtonClick},
+    {"onMyroomSettingBtnClick", kAny, &MyRoomMenu::OnSettingButtonClick},
+    {"onClickMyroomMenuRecommend", kAny, &MyRoomMenu::OnRecommendClick},
+    {"onClickMyroomMenuFavorite", kAny, &MyRoomMenu::OnFavoriteClick},
     {"onOverButtonToolTip", 1, &InGamePanel_cl::_OnOverButtonToolTip},
     {"onOutButtonToolTip", kAny, &InGamePanel_cl::_OnTooltipOut},
     InGamePanelRow::Ignored("onSWFOverlapLoadError"),
@@ -258,7 +260,7 @@ void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 {
     const int32_t kind = IntArg(call, 0);
     if (kind == kDivideFromInventory || kind == kDivideFromBank)
-        m_pendingDivideSlot = DivideSlotPosition(kind, IntArg(call, 1));
+        m_pendingDivideSlot = TradeBoxes::DivideSlotPosition(kind, IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
@@ -335,14 +337,6 @@ void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall& call
     const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? call.Arg(0).GetInt() : 0;
     if (state == 1) shop->ConfirmBuy(count);
     if (state == 2) shop->ConfirmSell(count);
-}
-
-// The my-room HUD's inventory button says whether the cube inventory should be open.
-void InGamePanel_cl::_OnMyroomButtonClick(const VOnExternalInterfaceCall& call)
-{
-    const QuillmarshDialogBase_cl* cubes = DialogOfType(CubeInventoryDialog_cl::kDialogType);
-    const bool wanted = call.m_iArgCount > 0 && call.Arg(0).GetBool();
-    if (cubes && cubes->IsOpen() != wanted) Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
 }
 
 // The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.

@@ -1,5 +1,6 @@
 // The in-game panel hides its UI around full-screen windows, cut-scenes and videos, and the maze result, and
-// gives it back afterwards; the panel's own visibility carries the overhead displays with it.
+// gives it back afterwards; the panel's own visibility carries the overhead displays with it. The my-room HUD
+// and its furniture marker show on the container as the room's manager asks.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/GameObject/World/CNpc.h"
@@ -17,6 +18,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -169,4 +171,30 @@ void InGamePanel_cl::SetVisible(bool visible)
 {
     QuillmarshPanelBase_cl::SetVisible(visible);
     if (HeadUpDisplay_cl* hud = Find<HeadUpDisplay_cl>()) hud->SetOverheadDisplayItemsVisible(visible);
+}
+
+void InGamePanel_cl::SetMyroomArrangeVisible(bool visible) const
+{
+    InvokeRoot("SetMyroomArrangeVisible", VScaleformValueArg{visible});
+}
+
+void InGamePanel_cl::SetMyroomArrangePosition(float x, float y) const
+{
+    const StagePoint at = ScreenToStage(x, y);
+    InvokeRoot("SetMyroomArrangePosition",
+               VScaleformValueArg{VScaleformValue(static_cast<int32_t>(at.x)), VScaleformValue(static_cast<int32_t>(at.y))});
+}
+
+void InGamePanel_cl::ShowMyRoomHudUI(int32_t mode, bool flag) const
+{
+    InvokeRoot("ShowMyRoomHudUI", VScaleformValueArg{VScaleformValue(mode), VScaleformValue(flag)});
+}
+
+// Closing the dialogs leaves the cube inventory open: the room's HUD works with it.
+void InGamePanel_cl::ShowMyRoomHud(int32_t mode, bool closeDialogs)
+{
+    ShowMyRoomHudUI(mode, !closeDialogs);
+    if (!closeDialogs) return;
+    for (int32_t type = 0; type < kDialogTypeCount; ++type)
+        if (type != CubeInventoryDialog_cl::kDialogType && IsDialogOpen(type)) Toggle(type, nullptr);
 }

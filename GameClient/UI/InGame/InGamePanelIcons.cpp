@@ -22,6 +22,7 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemRepair.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
@@ -539,7 +540,7 @@ void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
     const int32_t cursor = CurrentCursor();
     if (IsRepairCursor(cursor))
     {
-        if (const VUserInterfaceItem* item = FindSlotItem(type, index, true)) ConfirmRepair(*item);
+        if (const VUserInterfaceItem* item = FindSlotItem(type, index, true)) ItemRepair::ConfirmRepair(*item);
         return;
     }
     if (type != InventoryDialog_cl::kDialogType) return;

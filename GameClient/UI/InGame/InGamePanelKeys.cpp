@@ -20,6 +20,7 @@
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/System/CouponInputDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
@@ -137,7 +138,7 @@ bool InGamePanel_cl::EscapeToVisibleObjects()
     if (m_tradeBoxState != 0)
     {
         m_tradeBoxState = 0;
-        CloseTradeMessageBox();
+        TradeBoxes::CloseTradeMessageBox(*this);
         return true;
     }
     if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance(); notices.IsVisible())

@@ -4,10 +4,12 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -26,6 +28,7 @@ constexpr InventoryKindRow kInventoryKindDialogs[] = {
     {0, 1}, {1, 1}, {3, 1}, {2, 0}, {4, 0}, {13, 0}, {5, 2}, {6, 2},
     {14, 2}, {16, 2}, {17, 2}, {18, 2}, {11, 52}, {15, 76},
 };
+constexpr uint16_t kPopupArenaEntering = 29114;
 } // namespace
 
 QuillmarshDialogBase_cl* InGamePanel_cl::OpenDialogWithFlags(uint32_t flags) const
@@ -119,4 +122,11 @@ bool InGamePanel_cl::CanEquipDuringDirecting(const CPlayer* player, const tb_Ite
     if (classify->SlotType != kWeaponEquipKey && classify->inventoryKind != kCostumeTab) return true;
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     return !scene.IsRimLightEntity(player) && !scene.IsMotionBlurEntity(player);
+}
+
+bool InGamePanel_cl::RefuseWhileEnteringArena()
+{
+    if (BattleArenaMatchState::GetInstance().GetMatchingPhase() != BattleArenaMatchState::kPhaseFound) return false;
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kPopupArenaEntering, kPopupArenaEntering, nullptr);
+    return true;
 }

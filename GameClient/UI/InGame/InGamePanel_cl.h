@@ -28,14 +28,12 @@ struct StagePoint
 };
 class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
-struct tb_Item;
 struct tb_Item_Classify;
 class CPlayer;
 struct tb_Title_Info;
 struct BoosterInfo;
 struct SoulMetryInfo;
 class VUserInterfaceSlot;
-struct ContextMenuEntry;
 class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
 class VGameVideoDataObject_cl;
@@ -288,36 +286,19 @@ public:
     void SetCursorSelectionCount(uint8_t count) { m_selectionCount = count; }
     int32_t GetRightClickDialog() const { return m_rightClick.dialogType; }
     int32_t GetRightClickIndex() const { return m_rightClick.index; }
-    // The item divide box over a container's slot: its texts, then the box; in drag mode (an icon dropped on a
-    // slot) only the slot is kept for the divide that follows.
-    void OpenDivideBox(int32_t kind, int32_t slot, int64_t count, uint16_t textA, uint16_t textB, bool drag);
+    // What the item divide box was opened for (TradeBoxes), and in drag mode the slot kept for the divide.
     int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
+    void SetDivideBoxKind(int32_t kind) { m_divideBoxValue = kind; }
     int32_t GetDivideSlot() const { return m_pendingDivideSlot; }
-    // The shop's buy (1) or sell (2) box for an item at its price; `single` buys one.
-    void OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e, bool single);
-    // Takes the count box off the screen ("CloseTradeMessageBox"); its use is the caller's to reset.
-    void CloseTradeMessageBox() const;
+    void SetDivideSlot(int32_t slot) { m_pendingDivideSlot = slot; }
     void RemoveDivideBox();
     void SetFocusOut();
     // The decompose tool the inventory is using; the disassembly request names it.
     void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
     const STItemSlotRef& GetDecomposeTool() const { return m_decomposeTool; }
-    // The repair tool the inventory is using; a repair by tool names it.
-    void SetRepairTool(const STItemSlotRef& tool) { m_repairTool = tool; }
-    // The price of repairing an item of the row at the durability: the product of three tb_Item_Repair factors
-    // of the item's kind (the row's repair key, the durability, the grade), truncated; 0 at full durability,
-    // without a classify row or for a kind that is never repaired.
-    static int32_t CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
-    // The same price before the NPC credit's discount.
-    static int32_t CalcPlainRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode);
 
-    // The right-click menu over another player; false for oneself, under the item-process lock, or while an
-    // arena match is being entered (a pop-up says so).
-    bool OpenPlayerContextMenu(uint32_t targetId);
     // While an arena match is being entered a pop-up says so, and what was asked of the panel is refused: true.
     bool RefuseWhileEnteringArena();
-    // Whether a direct trade cannot start now.
-    bool IsTradeBlocked() const;
 
     // The in-game keys, each offered to its consumers in a fixed order; true when one consumed it.
     bool HandleEscapeKey();
@@ -488,8 +469,6 @@ private:
     void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
     // The player closed the notice pictures.
     void _OnCloseInGameNoticePopup(const VOnExternalInterfaceCall& call);
-    void _OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call);
-    void _OnTutorialEndButtonClick(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
@@ -502,18 +481,11 @@ private:
     void _GameContainerUISoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call);
-    void _OnMyroomButtonClick(const VOnExternalInterfaceCall& call);
-    void _OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall& call);
-    void _OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall& call);
-    void _OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call);
-    void _OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
     void ToggleSynthesisMaterial(VUserInterfaceItem& item);
     void ConfirmDisassembly(const VUserInterfaceItem& item);
-    void ConfirmRepair(const VUserInterfaceItem& item);
-    void SendRepair(const STItemSlotRef& position) const;
     // Each picks up what the slot holds and answers the drag kind for the movie and the sound kind of the icon.
     bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
     bool PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
@@ -528,11 +500,7 @@ private:
     void ClearRightMenu();
     // The skill window's card places go dark again when a card drag ends in a maze (but one of kind 6).
     void DisableCardPlacesInMazes();
-    // The slot of a container counted over its pages (the bag and the bank show 48 slots a page).
-    int32_t DivideSlotPosition(int32_t kind, int32_t slot) const;
-    void SendTradeBoxItem(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e) const;
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
-    std::vector<ContextMenuEntry> BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
     bool ToggleChatInputOnEnter() const;
@@ -605,7 +573,6 @@ private:
     bool m_gamePadNavigation = false;
     uint8_t m_selectionCount = 0;
     STItemSlotRef m_decomposeTool;
-    STItemSlotRef m_repairTool;
     STItemSlotRef m_doubleClicked[2];
     int32_t m_tradeBoxState = 0;
     int32_t m_waitMessage = 0;

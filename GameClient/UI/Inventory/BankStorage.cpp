@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -185,7 +186,7 @@ void BankDialog_cl::OpenMoneyBox(int64_t maximum, uint16_t textA, uint16_t textB
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    panel->OpenDivideBox(kDialogType, kMoneyBoxPosition, maximum, textA, textB, false);
+    TradeBoxes::OpenDivideBox(*panel, kDialogType, kMoneyBoxPosition, maximum, textA, textB, false);
 }
 
 void BankDialog_cl::OpenDeposit()

@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/WeaponChangeDataObject_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/ItemRepair.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -573,7 +574,7 @@ int32_t EquipmentDialog_cl::GetRepairCost() const
         {
             const tb_Item* row = HoldsItem(cell) && cell.GetClassifyRow() ? cell.GetItemRow() : nullptr;
             if (row && cell.GetItem().durability != row->maxDurability)
-                total += InGamePanel_cl::CalcPlainRepairCost(*row, cell.GetItem().durability, false);
+                total += ItemRepair::CalcPlainRepairCost(*row, cell.GetItem().durability, false);
         }
     return total;
 }

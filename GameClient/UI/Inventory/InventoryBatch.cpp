@@ -16,6 +16,7 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/ItemRepair.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 
 #include <algorithm>
@@ -283,7 +284,7 @@ int64_t InventoryDialog_cl::GetRepairCost() const
             const VUserInterfaceItem* cell = slots.Filled(n);
             const tb_Item* row = cell ? cell->GetItemRow() : nullptr;
             if (row && cell->GetItem().durability < row->maxDurability)
-                total += InGamePanel_cl::CalcPlainRepairCost(*row, cell->GetItem().durability, false);
+                total += ItemRepair::CalcPlainRepairCost(*row, cell->GetItem().durability, false);
         }
     return total;
 }

@@ -176,6 +176,9 @@ public:
     // Set while a repair started from a repair tool runs: the repair then names the tool instead of a shop.
     void SetRepairByTool(bool on) { m_bRepairByTool = on; }
     bool IsRepairByTool() const { return m_bRepairByTool; }
+    // The repair tool being used; a repair by tool names it.
+    void SetRepairTool(const STItemSlotRef& tool) { m_repairTool = tool; }
+    const STItemSlotRef& GetRepairTool() const { return m_repairTool; }
     // The cash balance the window shows; the movie shows it as decimal text once it is there.
     void SetCash(int32_t cash);
     int32_t GetCash() const { return m_cash; }
@@ -490,6 +493,7 @@ private:
     bool m_bRepairMode = false;
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;
+    STItemSlotRef m_repairTool;
     bool m_equipmentTargeting = false;
     int32_t m_currentPage = 0;
     int32_t m_cash = 0;

@@ -521,11 +521,8 @@ int32_t InventoryDialog_cl::TargetingCursorOf(const VUserInterfaceItem& slot)
 void InventoryDialog_cl::RememberAimedTool(const VUserInterfaceItem& slot)
 {
     const STItemSlotRef position = slot.GetSlotRef();
-    if (InGamePanel_cl* panel = GetInGamePanel())
-    {
-        panel->SetDecomposeTool(position);
-        panel->SetRepairTool(position);
-    }
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetDecomposeTool(position);
+    m_repairTool = position;
     SetRefreshFlag(false);
 }
 

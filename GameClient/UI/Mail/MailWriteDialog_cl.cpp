@@ -17,6 +17,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -368,7 +369,7 @@ void MailWriteDialog_cl::_OnClickInputSendMoney(const VOnExternalInterfaceCall&)
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!panel || !inventory) return;
     m_pendingInput = kMoneyInputPending;
-    panel->OpenDivideBox(kDialogType, -1, inventory->GetMoney(), kSendMoneyText, kSendMoneyText, false);
+    TradeBoxes::OpenDivideBox(*panel, kDialogType, -1, inventory->GetMoney(), kSendMoneyText, kSendMoneyText, false);
 }
 
 void MailWriteDialog_cl::_OnClickInit(const VOnExternalInterfaceCall&)

@@ -11,6 +11,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -18,6 +19,7 @@
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -120,7 +122,7 @@ void PersonalTradeDialog_cl::SetTradeParties(const CPlayer* myPlayer, uint32_t p
 void PersonalTradeDialog_cl::RequestTrade(uint32_t targetId)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsTradeBlocked()) return;
+    if (panel && PlayerContextMenu::IsTradeBlocked(*panel)) return;
     if (targetId != 0) m_partnerId = targetId;
     const CPlayer* partner = FindPlayer(m_partnerId);
     if (!partner) return;
@@ -393,7 +395,7 @@ void PersonalTradeDialog_cl::OnClickInputTradeMyMoney(const VOnExternalInterface
     InGamePanel_cl* panel = GetInGamePanel();
     if (m_myCheck || !inventory || !panel) return;
     const int64_t bound = std::min(inventory->GetMoney(), kMaxMoneyOffer);
-    panel->OpenDivideBox(kDialogType, kTradeNoSlot, bound, kTradeMoneyTitleText, kTradeMoneyMessageText, false);
+    TradeBoxes::OpenDivideBox(*panel, kDialogType, kTradeNoSlot, bound, kTradeMoneyTitleText, kTradeMoneyMessageText, false);
 }
 
 // The amount is sent only while the inventory still holds that much.

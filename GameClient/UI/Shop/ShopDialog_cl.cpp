@@ -1,4 +1,5 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ void ShopDialog_cl::Close()
     if (panel && panel->GetTradeBoxState() != 0)
     {
         panel->SetTradeBoxState(0);
-        panel->CloseTradeMessageBox();
+        TradeBoxes::CloseTradeMessageBox(*panel);
     }
     m_countBox = CountBox::kNone;
     if (m_specialMerchant && panel)

@@ -17,12 +17,14 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemRepair.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -328,7 +330,7 @@ TEST_F(InGamePanelRepairTest, ThePriceIsTheProductOfTheKindsThreeFactorsAndNothi
         {kUnrepairedRing, 40, false, 0}, {kOrphan, 40, false, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(c.item), c.durability, c.inventoryMode), c.cost)
+        EXPECT_EQ(ItemRepair::CalcRepairCost(Row(c.item), c.durability, c.inventoryMode), c.cost)
             << c.item << " at " << int{c.durability};
 }
 
@@ -336,8 +338,8 @@ TEST_F(InGamePanelRepairTest, TheNpcsCreditDiscountLowersTheShopsPriceButNotTheI
 {
     // League skill 6 adds 100 x its value to the shop discount's rate of 10000: 50 % here.
     CLeagueManager::GetInstance().SetLeagueSkillValue(6, 50);
-    EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(kRepairedSword), 40, false), 5) << "9 - truncate(9 x 0.5)";
-    EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(kRepairedSword), 40, true), 6) << "the inventory mode's price stays";
+    EXPECT_EQ(ItemRepair::CalcRepairCost(Row(kRepairedSword), 40, false), 5) << "9 - truncate(9 x 0.5)";
+    EXPECT_EQ(ItemRepair::CalcRepairCost(Row(kRepairedSword), 40, true), 6) << "the inventory mode's price stays";
     CLeagueManager::GetInstance().SetLeagueSkillValue(6, 0);
 }
 
@@ -385,7 +387,7 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{77, 0, 0, 0, 2, 4, 0})) << "the bag's slot 4 is of kind 2";
 
     inventory->SetRepairByTool(true);
-    panel->SetRepairTool({1, 30});
+    inventory->SetRepairTool({1, 30});
     panel->DragIcon(kInventory, 4);
     box->AnswerCurrent(true);
     sent = SentBeforeMarker();
@@ -563,7 +565,7 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     auto* menu = panel->Find<QuillmarshContextMenu_cl>();
     auto invite = [&]
     {
-        ASSERT_TRUE(panel->OpenPlayerContextMenu(42));
+        ASSERT_TRUE(PlayerContextMenu::Open(*panel, 42));
         EXPECT_TRUE(menu->Select(10007));
     };
 

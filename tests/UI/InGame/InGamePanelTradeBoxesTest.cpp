@@ -7,6 +7,7 @@
 
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(InGamePanelTradeBoxesTest, TheDivideBoxShowsItsTextsAndKeepsItsKindUntilRemoved)
 {
-    panel->OpenDivideBox(0, 5, 10, 100, 101, false);
+    TradeBoxes::OpenDivideBox(*panel, 0, 5, 10, 100, 101, false);
     EXPECT_EQ(Calls("setDivideBoxText"), (std::vector<Texts>{{"How many?", "OK", "Cancel", "Split"}}));
     EXPECT_EQ(Calls("DivideBoxOpen"), (std::vector<Texts>{{"0", "5", "10", "false"}}));
     EXPECT_EQ(panel->GetDivideBoxKind(), 0);
@@ -50,10 +51,10 @@ TEST_F(InGamePanelTradeBoxesTest, ADividedSlotIsCountedOverTheBagsAndTheBanksPag
     panel->Find<InventoryDialog_cl>()->SetCurrentPage(2);
     panel->Find<BankDialog_cl>()->SetCurrentPage(1);
 
-    panel->OpenDivideBox(0, 5, 3, 100, 101, true);
+    TradeBoxes::OpenDivideBox(*panel, 0, 5, 3, 100, 101, true);
     EXPECT_EQ(panel->GetDivideSlot(), 5 + 96) << "a dropped icon keeps its bag slot";
     EXPECT_TRUE(Calls("setDivideBoxText").empty()) << "the drag mode shows no texts";
-    panel->OpenDivideBox(7, 9, 3, 100, 101, true);
+    TradeBoxes::OpenDivideBox(*panel, 7, 9, 3, 100, 101, true);
     EXPECT_EQ(panel->GetDivideSlot(), 9) << "another container has no pages";
 
     Container()->CallExternal("OnDivideDlgCall", {2, 4});
@@ -81,14 +82,14 @@ TEST_F(InGamePanelTradeBoxesTest, TheTradeBoxTextsFollowBuyingSellingAndTheCount
     for (const auto& c : cases)
     {
         const size_t before = Calls("SetTradeBoxText").size();
-        panel->OpenTradeBox(c.kind, 7001, 100, c.count, 0, 0, c.single);
+        TradeBoxes::OpenTradeBox(*panel, c.kind, 7001, 100, c.count, 0, 0, c.single);
         ASSERT_EQ(Calls("SetTradeBoxText").size(), before + 1);
         EXPECT_EQ(Calls("SetTradeBoxText").back(), c.texts) << c.kind << " " << c.count;
         EXPECT_EQ(panel->GetTradeBoxState(), c.kind);
     }
     Container()->CallExternal("onConfirmTradeMessage", {3});
     EXPECT_EQ(panel->GetTradeBoxState(), 0);
-    panel->OpenTradeBox(1, 7001, 100, 2, 0, 0, false);
+    TradeBoxes::OpenTradeBox(*panel, 1, 7001, 100, 2, 0, 0, false);
     Container()->CallExternal("onCancelTradeMessage", {});
     EXPECT_EQ(panel->GetTradeBoxState(), 0);
 }

@@ -24,6 +24,7 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
@@ -187,7 +188,7 @@ TEST_F(InventoryWindowLifecycleTest, ClosingEndsTheBagsDivideBoxAndARunningCurso
     {
         SCOPED_TRACE(c.name);
         if (!inventory->IsOpen()) Open();
-        panel->OpenDivideBox(c.divideKind, 0, 5, 0, 0, false);
+        TradeBoxes::OpenDivideBox(*panel, c.divideKind, 0, 5, 0, 0, false);
         ASSERT_TRUE(Container()->CallExternal("DivideBoxPoint", {400, 300})) << "the movie shows the box";
         ASSERT_EQ(panel->GetDivideBoxKind(), c.divideKind);
         UIManager::GetInstance().GetInputHandler().SetCursorType(c.cursor, true);

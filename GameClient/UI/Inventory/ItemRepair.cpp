@@ -1,6 +1,6 @@
 // The repair cursor: pressing an item asks whether to repair it at its price, and the answer sends the repair to
 // the shop's NPC or, while a repair tool is in use, with the tool.
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/ItemRepair.h"
 
 #include <string>
 
@@ -13,6 +13,8 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -51,16 +53,29 @@ float RepairFactor(uint32_t key, size_t index)
     const tb_Item_Repair* row = GameTableManager::GetInstance()->FindItemRepair(key);
     return row ? row->factors[index] : 0.0f;
 }
+
+void SendRepair(const STItemSlotRef& position)
+{
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    const auto* inventory = FindDialog<InventoryDialog_cl>();
+    if (inventory && inventory->IsRepairByTool())
+    {
+        socket.send_eSUB_CMD_ITEM_REPAIR(inventory->GetRepairTool(), position);
+        return;
+    }
+    const auto* shop = FindDialog<ShopDialog_cl>();
+    socket.send_eSUB_CMD_ITEM_REPAIR_NPC(shop ? shop->GetNpcObjectId() : 0, position);
+}
 } // namespace
 
-int32_t InGamePanel_cl::CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
+int32_t ItemRepair::CalcRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
 {
     const int32_t cost = CalcPlainRepairCost(row, durability, inventoryMode);
     // The NPC's credit lowers the shop's price; the inventory mode's price stays.
     return inventoryMode ? cost : CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairDiscountKind, cost);
 }
 
-int32_t InGamePanel_cl::CalcPlainRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
+int32_t ItemRepair::CalcPlainRepairCost(const tb_Item& row, uint8_t durability, bool inventoryMode)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item_Classify* kind = tables ? tables->FindItemClassify(row.Item_Classify) : nullptr;
@@ -73,14 +88,14 @@ int32_t InGamePanel_cl::CalcPlainRepairCost(const tb_Item& row, uint8_t durabili
 }
 
 // The answer acts on the item that was asked about: when its slot holds another item by then, nothing is sent.
-void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
+void ItemRepair::ConfirmRepair(const VUserInterfaceItem& item)
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     const tb_Item* row = item.GetItemRow();
     const tb_item_script* script = item.GetScriptRow();
     std::u16string title, text, ok, cancel, third;
     if (!box || !row || !script || !box->GetPopupTexts(kPopupRepair, title, text, ok, cancel, third)) return;
-    const auto* inventory = Find<InventoryDialog_cl>();
+    const auto* inventory = FindDialog<InventoryDialog_cl>();
     const bool inventoryMode = inventory && inventory->IsInventoryMode();
     const int32_t cost = CalcRepairCost(*row, item.GetItem().durability, inventoryMode);
     const std::string costText = std::to_string(cost);
@@ -96,25 +111,12 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
         const VUserInterfaceItem* now = panel ? panel->FindSlotItem(type, position.slot, false) : nullptr;
         if (!now || now->GetItem().serverId != serverId)
         {
-            CDebugLog::GetInstance()->ShowLog(0, "InGamePanel_cl::ConfirmRepair>> The item has left its slot.(%d)",
+            CDebugLog::GetInstance()->ShowLog(0, "ItemRepair::ConfirmRepair>> The item has left its slot.(%d)",
                                               position.slot);
             return true;
         }
-        panel->SendRepair(position);
+        SendRepair(position);
         return true;
     };
     box->OpenMessageBox({u"", shown, kPopupRepair, repair, u"OK", u"CANCEL"});
-}
-
-void InGamePanel_cl::SendRepair(const STItemSlotRef& position) const
-{
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    const auto* inventory = Find<InventoryDialog_cl>();
-    if (inventory && inventory->IsRepairByTool())
-    {
-        socket.send_eSUB_CMD_ITEM_REPAIR(m_repairTool, position);
-        return;
-    }
-    const auto* shop = Find<ShopDialog_cl>();
-    socket.send_eSUB_CMD_ITEM_REPAIR_NPC(shop ? shop->GetNpcObjectId() : 0, position);
 }

@@ -1,5 +1,5 @@
-// The questions the in-game panel asks before it acts: skipping the tutorial.
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
+// Skipping the tutorial: the question, and what the answer sets off.
+#include "GameClient/UI/Help/TutorialEndQuestion.h"
 
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -7,6 +7,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/CurrentSectorQuery.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -45,8 +46,7 @@ void SkipTutorial(bool episodeFlag)
 }
 } // namespace
 
-// The episode flag is taken when the question is asked, and the script hears it with the answer.
-void InGamePanel_cl::_OnTutorialEndButtonClick(const VOnExternalInterfaceCall&)
+void TutorialEndQuestion::OnTutorialEndButtonClick(InGamePanel_cl&, const VOnExternalInterfaceCall&)
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;

@@ -1,9 +1,11 @@
 // The game container's item divide box and the shop's buy and sell box.
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -39,29 +41,52 @@ TradeTexts TradeBoxTexts(int32_t kind, int32_t count, bool single)
     if (single) return {18912, 18911};
     return {18901, static_cast<uint16_t>(count == 1 ? 18909 : 18902)};
 }
+
+// The item's picture, name and grade line beside the price; nothing without its rows or the tooltip widget.
+void SendTradeBoxItem(const InGamePanel_cl& panel, int32_t kind, uint32_t itemId, int64_t price, int32_t count,
+                      int32_t d, int32_t e)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(itemId) : nullptr;
+    const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
+    if (!script || !panel.Find<ToolTip_cl>()) return;
+    const std::u16string description = ToolTip_cl::GetGradeText(*row, tables->FindItemClassify(row->Item_Classify));
+    VScaleformValueArg args(10);
+    args.Set(0, OS::Utf16ToUtf8(std::u16string(script->iconName.c_str())) + ".png");
+    args.Set(1, OS::Utf16ToUtf8(GetSlotMaskIconPath(row->grade)));
+    args.Set(2, OS::Utf16ToUtf8(std::u16string(script->itemName.c_str())));
+    args.Set(3, OS::Utf16ToUtf8(description));
+    args.Set(4, static_cast<int32_t>(row->grade));
+    args.Set(5, price);
+    args.Set(6, count);
+    args.Set(7, d);
+    args.Set(8, kind);
+    args.Set(9, e);
+    panel.InvokeRoot("OpenTradeMessageBox", args);
+}
 } // namespace
 
-int32_t InGamePanel_cl::DivideSlotPosition(int32_t kind, int32_t slot) const
+int32_t TradeBoxes::DivideSlotPosition(int32_t kind, int32_t slot)
 {
     int32_t page = 0;
     if (kind == kInventoryKind)
     {
-        if (const auto* bag = Find<InventoryDialog_cl>()) page = bag->GetCurrentPage();
+        if (const auto* bag = FindDialog<InventoryDialog_cl>()) page = bag->GetCurrentPage();
     }
     else if (kind == kBankKind)
     {
-        if (const auto* bank = Find<BankDialog_cl>()) page = bank->GetCurrentPage();
+        if (const auto* bank = FindDialog<BankDialog_cl>()) page = bank->GetCurrentPage();
     }
     return slot + InventoryDialog_cl::kSlotsPerPage * page;
 }
 
-void InGamePanel_cl::OpenDivideBox(int32_t kind, int32_t slot, int64_t count, uint16_t textA, uint16_t textB,
-                                   bool drag)
+void TradeBoxes::OpenDivideBox(InGamePanel_cl& panel, int32_t kind, int32_t slot, int64_t count, uint16_t textA,
+                               uint16_t textB, bool drag)
 {
-    if (!GetMovieValue(kRootClip).IsDisplayObject()) return;
+    if (!panel.GetMovieValue(InGamePanel_cl::kRootClip).IsDisplayObject()) return;
     if (drag)
     {
-        m_pendingDivideSlot = DivideSlotPosition(kind, slot);
+        panel.SetDivideSlot(DivideSlotPosition(kind, slot));
     }
     else
     {
@@ -70,21 +95,21 @@ void InGamePanel_cl::OpenDivideBox(int32_t kind, int32_t slot, int64_t count, ui
         texts.Set(1, DivideText(kDivideOkText));
         texts.Set(2, DivideText(kDivideCancelText));
         texts.Set(3, DivideText(textB));
-        InvokeRoot("setDivideBoxText", texts);
+        panel.InvokeRoot("setDivideBoxText", texts);
     }
-    m_divideBoxValue = kind;
+    panel.SetDivideBoxKind(kind);
     VScaleformValueArg args(4);
     args.Set(0, kind);
     args.Set(1, slot);
     args.Set(2, static_cast<double>(count));
     args.Set(3, drag);
-    InvokeRoot("DivideBoxOpen", args);
+    panel.InvokeRoot("DivideBoxOpen", args);
 }
 
-void InGamePanel_cl::OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e,
-                                  bool single)
+void TradeBoxes::OpenTradeBox(InGamePanel_cl& panel, int32_t kind, uint32_t itemId, int64_t price, int32_t count,
+                              int32_t d, int32_t e, bool single)
 {
-    m_tradeBoxState = kind;
+    panel.SetTradeBoxState(kind);
     if (kind == kTradeSell || single) count = 1;
     const TradeTexts texts = TradeBoxTexts(kind, count, single);
     const bool buying = kind == kTradeBuy;
@@ -98,34 +123,11 @@ void InGamePanel_cl::OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, 
     VScaleformValueArg args(7);
     for (uint32_t i = 0; i < 7; ++i)
         args.Set(i, OS::Utf16ToUtf8(GetUIString(ids[i])));
-    InvokeRoot("SetTradeBoxText", args);
-    SendTradeBoxItem(kind, itemId, price, count, d, e);
+    panel.InvokeRoot("SetTradeBoxText", args);
+    SendTradeBoxItem(panel, kind, itemId, price, count, d, e);
 }
 
-// The item's picture, name and grade line beside the price; nothing without its rows or the tooltip widget.
-void InGamePanel_cl::SendTradeBoxItem(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d,
-                                      int32_t e) const
+void TradeBoxes::CloseTradeMessageBox(const InGamePanel_cl& panel)
 {
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Item* row = tables ? tables->GetItem(itemId) : nullptr;
-    const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
-    if (!script || !Find<ToolTip_cl>()) return;
-    const std::u16string description = ToolTip_cl::GetGradeText(*row, tables->FindItemClassify(row->Item_Classify));
-    VScaleformValueArg args(10);
-    args.Set(0, OS::Utf16ToUtf8(std::u16string(script->iconName.c_str())) + ".png");
-    args.Set(1, OS::Utf16ToUtf8(GetSlotMaskIconPath(row->grade)));
-    args.Set(2, OS::Utf16ToUtf8(std::u16string(script->itemName.c_str())));
-    args.Set(3, OS::Utf16ToUtf8(description));
-    args.Set(4, static_cast<int32_t>(row->grade));
-    args.Set(5, price);
-    args.Set(6, count);
-    args.Set(7, d);
-    args.Set(8, kind);
-    args.Set(9, e);
-    InvokeRoot("OpenTradeMessageBox", args);
-}
-
-void InGamePanel_cl::CloseTradeMessageBox() const
-{
-    InvokeRoot("CloseTradeMessageBox");
+    panel.InvokeRoot("CloseTradeMessageBox");
 }

@@ -1,7 +1,5 @@
-// The game container's my-room setting: the room's title goes to the server unless the chat filter finds a
-// forbidden word in it, which the player is told instead. The room menu recommends the room being visited or
-// marks it a favourite, opens the cube inventory and, once the player confirms, leaves the room.
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
+// The game container's my-room buttons and what each asks of the server and of the room's manager.
+#include "GameClient/UI/MyRoom/MyRoomMenu.h"
 
 #include <string>
 
@@ -15,6 +13,9 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -79,7 +80,7 @@ void TellForbiddenWord()
 }
 } // namespace
 
-void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& call)
+void MyRoomMenu::OnSettingButtonClick(InGamePanel_cl&, const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 2) return;
     const auto setting = static_cast<uint8_t>(call.Arg(0).GetUInt());
@@ -99,36 +100,32 @@ void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& ca
     CMyRoomMgr::GetInstance().SetSettingVisible(false);
 }
 
-void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&)
+void MyRoomMenu::OnRecommendClick(InGamePanel_cl&, const VOnExternalInterfaceCall&)
 {
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     if (rooms.IsInRoom()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_RECOMMEND(rooms.GetOwnerId());
 }
 
-void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
+void MyRoomMenu::OnFavoriteClick(InGamePanel_cl&, const VOnExternalInterfaceCall&)
 {
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     if (rooms.IsInRoom())
         CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
 }
 
-// The arrange menu beside the piece being furnished: turn, move again, confirm, remove, turn back.
-void InGamePanel_cl::_OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& call)
+void MyRoomMenu::OnArrangeButtonClick(InGamePanel_cl&, const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;
     if (CBatchLayer* layer = CMyRoomMgr::GetInstance().GetPlacementLayer())
         layer->OnArrangeMenu(call.Arg(0).GetInt());
 }
 
-// The room menu's buttons: furnishing starts or ends (not while the local player's furniture use waits for its
-// answer), the cube inventory opens with its close button (not while the room is furnished), and the player
-// leaves the room.
-void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
+void MyRoomMenu::OnMenuButtonClick(InGamePanel_cl& panel, const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;
     const auto button = call.Arg(0).GetInt();
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    auto* cubes = Find<CubeInventoryDialog_cl>();
+    auto* cubes = panel.Find<CubeInventoryDialog_cl>();
     if (button == kMenuArrange && CanArrangeRoom())
     {
         if (rooms.IsEditMode())
@@ -138,35 +135,16 @@ void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
     }
     else if (button == kMenuCubeInventory && !rooms.IsEditMode() && cubes)
     {
-        Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
+        panel.Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
         cubes->SetVisibleCloseBtn(true);
     }
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();
 }
 
-void InGamePanel_cl::SetMyroomArrangeVisible(bool visible) const
+void MyRoomMenu::OnInventoryButtonClick(InGamePanel_cl& panel, const VOnExternalInterfaceCall& call)
 {
-    InvokeRoot("SetMyroomArrangeVisible", VScaleformValueArg{visible});
-}
-
-void InGamePanel_cl::SetMyroomArrangePosition(float x, float y) const
-{
-    const StagePoint at = ScreenToStage(x, y);
-    InvokeRoot("SetMyroomArrangePosition",
-               VScaleformValueArg{VScaleformValue(static_cast<int32_t>(at.x)), VScaleformValue(static_cast<int32_t>(at.y))});
-}
-
-void InGamePanel_cl::ShowMyRoomHudUI(int32_t mode, bool flag) const
-{
-    InvokeRoot("ShowMyRoomHudUI", VScaleformValueArg{VScaleformValue(mode), VScaleformValue(flag)});
-}
-
-// Closing the dialogs leaves the cube inventory open: the room's HUD works with it.
-void InGamePanel_cl::ShowMyRoomHud(int32_t mode, bool closeDialogs)
-{
-    ShowMyRoomHudUI(mode, !closeDialogs);
-    if (!closeDialogs) return;
-    for (int32_t type = 0; type < kDialogTypeCount; ++type)
-        if (type != CubeInventoryDialog_cl::kDialogType && IsDialogOpen(type)) Toggle(type, nullptr);
+    const QuillmarshDialogBase_cl* cubes = panel.DialogOfType(CubeInventoryDialog_cl::kDialogType);
+    const bool wanted = call.m_iArgCount > 0 && call.Arg(0).GetBool();
+    if (cubes && cubes->IsOpen() != wanted) panel.Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
 }

@@ -1,5 +1,5 @@
 // The right-click menu over another player: its entries, when each is enabled, and what each sends.
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 
 #include <vector>
 
@@ -21,15 +21,14 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
-#include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 
 namespace
 {
-constexpr uint16_t kPopupArenaEntering = 29114;
 constexpr uint16_t kPopupKickOut = 22010;
 constexpr uint16_t kPopupLeagueFull = 21022;
 constexpr uint16_t kTextNoLeagueAuthority = 28203;
@@ -177,25 +176,32 @@ ContextMenuEntry Entry(bool enabled, int32_t key, uint16_t textId, void (*action
     return {static_cast<uint8_t>(enabled ? 1 : 0), key, textId,
             [action, targetId](QuillmarshContextMenu_cl&) { action(targetId); }};
 }
+
+bool IsOpenDialogType(const InGamePanel_cl& panel, int32_t type)
+{
+    const QuillmarshDialogBase_cl* dialog = panel.DialogOfType(type);
+    return dialog && dialog->IsOpen();
+}
 } // namespace
 
-bool InGamePanel_cl::IsTradeBlocked() const
+bool PlayerContextMenu::IsTradeBlocked(const InGamePanel_cl& panel)
 {
     for (const int32_t type : kTradeBlockingDialogs)
     {
-        if (IsDialogOpen(type)) return true;
+        if (IsOpenDialogType(panel, type)) return true;
     }
     if (const MessageBoxDialog_cl* box = GetMessageBox(); box && box->IsListedPopupOpen()) return true;
     return BattleArenaMatchState::GetInstance().GetMatchingPhase() != 0;
 }
 
-std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const
+std::vector<ContextMenuEntry> PlayerContextMenu::BuildEntries(const InGamePanel_cl& panel, uint32_t targetId,
+                                                               uint32_t ownId)
 {
     const CCommunityManager& community = CCommunityManager::GetInstance();
     const bool isFriend = community.IsFriend(targetId);
     const bool blocked = community.IsBlocked(targetId);
-    const auto* trade = Find<PersonalTradeDialog_cl>();
-    const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked();
+    const auto* trade = panel.Find<PersonalTradeDialog_cl>();
+    const bool tradeAllowed = trade && trade->GetTradeState() == 0 && !IsTradeBlocked(panel);
     std::vector<ContextMenuEntry> entries = {
         Entry(true, 10001, 640, &RequestCharacterInfo, targetId),
         Entry(!isFriend && !blocked, 10002, 641, &InviteFriend, targetId),
@@ -216,22 +222,15 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     return entries;
 }
 
-bool InGamePanel_cl::RefuseWhileEnteringArena()
+bool PlayerContextMenu::Open(InGamePanel_cl& panel, uint32_t targetId)
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingPhase() != BattleArenaMatchState::kPhaseFound) return false;
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kPopupArenaEntering, kPopupArenaEntering, nullptr);
-    return true;
-}
-
-bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
-{
-    auto* menu = Find<QuillmarshContextMenu_cl>();
+    auto* menu = panel.Find<QuillmarshContextMenu_cl>();
     const uint32_t ownId = LocalPlayerView::ObjectId();
-    if (m_itemProcessLock || !menu || (LocalPlayerView::Exists() && targetId == ownId)) return false;
-    const std::vector<ContextMenuEntry> entries = BuildPlayerMenu(targetId, ownId);
-    if (RefuseWhileEnteringArena()) return false;
+    if (panel.IsItemProcessLocked() || !menu || (LocalPlayerView::Exists() && targetId == ownId)) return false;
+    const std::vector<ContextMenuEntry> entries = BuildEntries(panel, targetId, ownId);
+    if (panel.RefuseWhileEnteringArena()) return false;
     if (!menu->Open(entries)) return false;
     menu->SetTarget(static_cast<int32_t>(targetId));
-    if (!m_uiMode) ToggleUIMode(false);
+    if (!panel.IsUIMode()) panel.ToggleUIMode(false);
     return true;
 }
