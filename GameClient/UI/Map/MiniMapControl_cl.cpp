@@ -413,10 +413,12 @@ std::u16string MiniMapControl_cl::CurrentSceneMapName()
 void MiniMapControl_cl::RefreshMapArea()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || !HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
+    if (!me) return;
     CMapDataManager& maps = CMapDataManager::GetInstance();
     const MapDataEntry* entry = maps.FindMapData(me->GetPosition(), MapDataEntry::kTopologyMiniMap);
+    // The map clip is looked up by name, so it is asked for only when the player has walked into another area.
     if (!entry || entry == maps.GetMiniMapData()) return;
+    if (!HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
     LoadPicture(*entry);
     maps.SetMiniMapData(entry);
     SetMapName();
