@@ -24,7 +24,7 @@ uint16_t LengthAt(const uint8_t* header)
 } // namespace
 
 XIOCPClient::XIOCPClient()
-    : m_keys(std::make_unique<CScrambleKeyTable>()), m_dispatchPacket(std::make_unique<XPacket>())
+    : m_keys(std::make_shared<const CScrambleKeyTable>()), m_dispatchPacket(std::make_unique<XPacket>())
 {
 }
 
@@ -82,10 +82,7 @@ bool XIOCPClient::Connect(const char* host, uint16_t port)
 {
     if (!m_initialised || m_connectInFlight.load() || !ResolveServer(host, port))
         return false;
-    {
-        std::lock_guard guard(m_socket.lock);
-        m_keys = std::make_unique<CScrambleKeyTable>(CProtocolSettings::GetInstance().GetKeys());
-    }
+    m_keys.store(std::make_shared<const CScrambleKeyTable>(CProtocolSettings::GetInstance().GetKeys()));
     m_attempts = 0;
     return ConnectAttempt();
 }
@@ -213,7 +210,7 @@ bool XIOCPClient::Send(XPacket& packet)
     }
     buffer->secret = packet.IsSecret();
     uint16_t length = 0;
-    if (!packet.EncodeScrambled(*m_keys, buffer->data, buffer->capacity, length))
+    if (!packet.EncodeScrambled(*m_keys.load(), buffer->data, buffer->capacity, length))
     {
         FreeXIO(buffer);
         return false;
@@ -279,50 +276,65 @@ bool XIOCPClient::OnRecv(XSocket* key, XOverLab* buffer, uint32_t bytes)
         FreeXIO(buffer);
         return false;
     }
+    // The buffer is this completion's own until it is posted again, so its framing and unscrambling run outside
+    // the lock; the lock guards only the hand-over of the finished messages to the receive queue.
+    const Framing framing = FrameReceived(buffer, bytes);
     std::lock_guard guard(key->lock);
-    return FrameReceived(key, buffer, bytes);
+    return HandOver(key, buffer, framing);
 }
 
-bool XIOCPClient::FrameReceived(XSocket* key, XOverLab* buffer, uint32_t bytes)
+XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes)
 {
     if (bytes > static_cast<uint32_t>(buffer->capacity - buffer->count))
+        return {0, kFramingWhole, true};
+    buffer->count = static_cast<uint16_t>(buffer->count + bytes);
+    const std::shared_ptr<const CScrambleKeyTable> keys = m_keys.load();
+    size_t remaining = buffer->count;
+    size_t offset = 0;
+    while (remaining >= XPacket::kHeaderSize)
+    {
+        uint8_t* message = buffer->data + offset;
+        const uint16_t length = LengthAt(message);
+        if (length < XPacket::kHeaderSize)
+            return {offset, kBlockShortLength};
+        if (length > remaining)
+            break;
+        if (!keys->HasKey(message[0]))
+        {
+            Log("<SOCKET> Unknown key index ( %d )", message[0]);
+            return {offset, kBlockUnknownKey};
+        }
+        keys->Apply(message[0], message + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
+        offset += length;
+        remaining -= length;
+    }
+    return {offset, kFramingWhole};
+}
+
+bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framing)
+{
+    if (framing.overflow)
     {
         Log(" <SOCKET> XTCPSkeleton::OnRecv :: if( TCP_PACKET_MAX_SIZE < dwNumberOfBytesSent ) %d ", key->socket.load());
         BlockSocket(buffer, key, kBlockRecvPost);
         return false;
     }
-    buffer->count = static_cast<uint16_t>(buffer->count + bytes);
-    size_t remaining = buffer->count;
-    size_t offset = 0;
-    while (remaining >= XPacket::kHeaderSize)
+    if (!QueueMessages(key, buffer->data, framing.wholeBytes))
     {
-        const uint8_t* message = buffer->data + offset;
-        const uint16_t length = LengthAt(message);
-        if (length < XPacket::kHeaderSize)
-        {
-            BlockSocket(buffer, key, kBlockShortLength);
-            return false;
-        }
-        if (length > remaining)
-            break;
-        if (!m_keys->HasKey(message[0]))
-        {
-            Log("<SOCKET> Unknown key index ( %d )", message[0]);
-            BlockSocket(buffer, key, kBlockUnknownKey);
-            return false;
-        }
-        if (!QueueMessage(key, message, length))
-        {
-            BlockSocket(buffer, key, m_writeHalf->nodes.size() >= XRecvQueueHalf::kMaxNodes ? kBlockQueueFull
-                                                                                             : kBlockNoNode);
-            return false;
-        }
-        offset += length;
-        remaining -= length;
+        BlockSocket(buffer, key, m_writeHalf->nodes.size() >= XRecvQueueHalf::kMaxNodes ? kBlockQueueFull
+                                                                                         : kBlockNoNode);
+        return false;
+    }
+    // Messages before a fault are delivered; the fault then takes the socket down.
+    if (framing.fault != kFramingWhole)
+    {
+        BlockSocket(buffer, key, framing.fault);
+        return false;
     }
     // The start of an incomplete message moves to the front of the buffer, which receives the rest.
-    if (offset > 0 && remaining > 0)
-        std::memmove(buffer->data, buffer->data + offset, remaining);
+    const size_t remaining = buffer->count - framing.wholeBytes;
+    if (framing.wholeBytes > 0 && remaining > 0)
+        std::memmove(buffer->data, buffer->data + framing.wholeBytes, remaining);
     buffer->count = static_cast<uint16_t>(remaining);
     if (!XRecv(buffer))
     {
@@ -332,30 +344,42 @@ bool XIOCPClient::FrameReceived(XSocket* key, XOverLab* buffer, uint32_t bytes)
     return true;
 }
 
-bool XIOCPClient::QueueMessage(XSocket* key, const uint8_t* message, uint16_t length)
+bool XIOCPClient::AddQueueNode(XSocket* key)
 {
     XRecvQueueHalf& half = *m_writeHalf;
-    if (half.nodes.empty() || half.room <= length)
+    if (half.nodes.size() >= XRecvQueueHalf::kMaxNodes)
     {
-        if (half.nodes.size() >= XRecvQueueHalf::kMaxNodes)
-        {
-            Log("<SOCKET> Socket Buffer Overflow ( %d )", static_cast<int32_t>(half.nodes.size() - 1));
-            return false;
-        }
-        PerIoContext* node = m_contextPool->GetIoContext();
-        if (!node)
-            return false;
-        node->socket = key->socket.load();
-        half.nodes.push_back(node);
-        half.room = static_cast<uint16_t>(node->capacity);
+        Log("<SOCKET> Socket Buffer Overflow ( %d )", static_cast<int32_t>(half.nodes.size() - 1));
+        return false;
     }
-    PerIoContext* node = half.nodes.back();
-    uint8_t* copy = node->data.get() + node->used;
-    std::memcpy(copy, message, XPacket::kHeaderSize);
-    m_keys->ApplyCopy(message[0], message + XPacket::kHeaderSize, copy + XPacket::kHeaderSize,
-                      length - XPacket::kHeaderSize);
-    node->used += length;
-    half.room = static_cast<uint16_t>(half.room - length);
+    PerIoContext* node = m_contextPool->GetIoContext();
+    if (!node)
+        return false;
+    node->socket = key->socket.load();
+    half.nodes.push_back(node);
+    half.room = static_cast<uint16_t>(node->capacity);
+    return true;
+}
+
+bool XIOCPClient::QueueMessages(XSocket* key, const uint8_t* messages, size_t size)
+{
+    XRecvQueueHalf& half = *m_writeHalf;
+    size_t done = 0;
+    while (done < size)
+    {
+        // A message opens a new node when the last one has no room for it; the messages after it that still fit
+        // go into the node with it in one copy.
+        size_t run = LengthAt(messages + done);
+        if ((half.nodes.empty() || half.room <= run) && !AddQueueNode(key))
+            return false;
+        while (done + run < size && half.room > run + LengthAt(messages + done + run))
+            run += LengthAt(messages + done + run);
+        PerIoContext* node = half.nodes.back();
+        std::memcpy(node->data.get() + node->used, messages + done, run);
+        node->used += static_cast<int32_t>(run);
+        half.room = static_cast<uint16_t>(half.room - run);
+        done += run;
+    }
     return true;
 }
 

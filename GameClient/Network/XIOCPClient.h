@@ -3,9 +3,9 @@
 // thread), the framing of received bytes into the double-buffered receive queue, and the per-frame step
 // that dispatches the queue on the main thread.
 //
-// Threads: the workers run the receive completions (framing, under the connection lock) and the connect
-// completions; everything a game class overrides (OnConnect, OnConnectFail, OnDisConnect, OnPacket) runs
-// on the main thread inside Process, so game code never runs on a worker.
+// Threads: the workers run the receive completions (the framing, then the hand-over under the connection lock)
+// and the connect completions; everything a game class overrides (OnConnect, OnConnectFail, OnDisConnect,
+// OnPacket) runs on the main thread inside Process, so game code never runs on a worker.
 #include "GameClient/Network/XSocket.h"
 #include "GameClient/Network/XTCPSkeleton.h"
 
@@ -80,8 +80,20 @@ protected:
 
 private:
     void ConnectThread(OS::SocketHandle socket);
-    bool FrameReceived(XSocket* key, XOverLab* buffer, uint32_t bytes);
-    bool QueueMessage(XSocket* key, const uint8_t* message, uint16_t length);
+    // What the framing of a receive found: the bytes of its whole messages, now unscrambled in place, and the
+    // fault that stopped it (kFramingWhole when none; overflow when the receive did not fit the buffer).
+    static constexpr int32_t kFramingWhole = -1;
+    struct Framing
+    {
+        size_t wholeBytes = 0;
+        int32_t fault = kFramingWhole;
+        bool overflow = false;
+    };
+    Framing FrameReceived(XOverLab* buffer, uint32_t bytes);
+    // Under the connection lock: the whole messages into the receive queue, then the fault or the next receive.
+    bool HandOver(XSocket* key, XOverLab* buffer, const Framing& framing);
+    bool AddQueueNode(XSocket* key);
+    bool QueueMessages(XSocket* key, const uint8_t* messages, size_t size);
     void SwapAndDispatch();
     void ReportLostConnection();
 
@@ -96,7 +108,8 @@ private:
     uint8_t m_attempts = 0;
     size_t m_poolSize = 0;
 
-    std::unique_ptr<CScrambleKeyTable> m_keys; // replaced only under the connection lock, with no receive running
+    // Replaced at a connect; a receive that is framing meanwhile finishes with the table it started with.
+    std::atomic<std::shared_ptr<const CScrambleKeyTable>> m_keys;
     std::unique_ptr<cIoContextPool> m_contextPool;
     std::unique_ptr<XRecvQueueHalf> m_halfA;
     std::unique_ptr<XRecvQueueHalf> m_halfB;

@@ -10,7 +10,7 @@ struct XSocket
 {
     std::atomic<OS::SocketHandle> socket{OS::kInvalidSocket};
     std::atomic<bool> closed{false}; // shut down after an error, a protocol fault or the peer's close
-    // Held by a worker for a whole receive completion and by the main thread to swap the receive queue.
+    // Held by a worker to hand a receive's messages to the receive queue and by the main thread to swap it.
     std::mutex lock;
 
     void Reset()

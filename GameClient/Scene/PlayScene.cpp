@@ -8,6 +8,7 @@
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
@@ -155,7 +156,7 @@ PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
 
 PlayScene* PlayScene::FindCurrent()
 {
-    return dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetCurrentScene());
+    return TypedCast<PlayScene>(SceneManager::GetInstance().GetCurrentScene());
 }
 
 bool PlayScene::IsScreenFadeRunning()

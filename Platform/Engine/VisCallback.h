@@ -43,8 +43,12 @@ public:
     void TriggerCallbacks(IVisCallbackDataObject_cl* data = nullptr);
 
     bool IsRegistered(const IVisCallbackHandler_cl* handler) const;
-    int GetCallbackCount() const { return static_cast<int>(m_handlers.size()); }
+    int GetCallbackCount() const;
 
 private:
+    // Lists are triggered every frame, so a call walks the handlers in place: a handler removed meanwhile leaves
+    // an empty place, and the places are closed up when the outermost call ends.
     std::vector<IVisCallbackHandler_cl*> m_handlers;
+    int m_triggerDepth = 0;
+    bool m_hasEmptyPlaces = false;
 };

@@ -3,6 +3,7 @@
 #include "Platform/OS/Clock.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -11,7 +12,10 @@ struct ProfilerState
     VProfilingNode root{VisProfiling_cl::kGroupId, "", nullptr};
     VProfilingNode* lastGroup = nullptr;
     uint32_t textColor = 0xFFFFFFFF;
-    std::unordered_map<int32_t, VProfilingNode*> elements; // every element of the tree by id; groups are not in it
+    // Every element of the tree by id (groups are not in it): the small ids, which the per-message elements of
+    // the receive path are, in a table read at their place, the rest in a map.
+    std::vector<VProfilingNode*> smallIds;
+    std::unordered_map<int32_t, VProfilingNode*> otherIds;
 };
 
 ProfilerState& Profiler()
@@ -20,15 +24,45 @@ ProfilerState& Profiler()
     return state;
 }
 
+constexpr int32_t kSmallIdLimit = 4096;
+
+bool IsSmallId(int32_t id)
+{
+    return id >= 0 && id < kSmallIdLimit;
+}
+
+VProfilingNode* Indexed(const ProfilerState& state, int32_t id)
+{
+    if (IsSmallId(id))
+        return static_cast<size_t>(id) < state.smallIds.size() ? state.smallIds[static_cast<size_t>(id)] : nullptr;
+    const auto found = state.otherIds.find(id);
+    return found == state.otherIds.end() ? nullptr : found->second;
+}
+
+void Index(ProfilerState& state, int32_t id, VProfilingNode* element)
+{
+    if (!IsSmallId(id))
+    {
+        state.otherIds[id] = element;
+        return;
+    }
+    if (static_cast<size_t>(id) >= state.smallIds.size())
+        state.smallIds.resize(static_cast<size_t>(id) + 1, nullptr);
+    state.smallIds[static_cast<size_t>(id)] = element;
+}
+
 void Unindex(const VProfilingNode& node)
 {
     for (const auto& child : node.GetChildren())
     {
         Unindex(*child);
-        auto& elements = Profiler().elements;
-        const auto indexed = elements.find(child->GetId());
-        if (indexed != elements.end() && indexed->second == child.get())
-            elements.erase(indexed);
+        ProfilerState& state = Profiler();
+        if (Indexed(state, child->GetId()) != child.get())
+            continue;
+        if (IsSmallId(child->GetId()))
+            state.smallIds[static_cast<size_t>(child->GetId())] = nullptr;
+        else
+            state.otherIds.erase(child->GetId());
     }
 }
 
@@ -72,7 +106,7 @@ bool VisProfiling_cl::AddElement(int32_t id, const char* name, int32_t, VProfili
     VProfilingNode* under = parent ? parent : state.lastGroup;
     if (!under)
         under = &state.root;
-    state.elements[id] = under->AddChild(id, name ? name : "");
+    Index(state, id, under->AddChild(id, name ? name : ""));
     return true;
 }
 
@@ -81,8 +115,7 @@ VProfilingNode* VisProfiling_cl::GetElement(int32_t id)
     ProfilerState& state = Profiler();
     if (id == kGroupId)
         return Find(state.root, id);
-    const auto found = state.elements.find(id);
-    return found == state.elements.end() ? nullptr : found->second;
+    return Indexed(state, id);
 }
 
 VProfilingNode* VisProfiling_cl::GetRoot()
@@ -123,5 +156,6 @@ void VisProfiling_cl::Reset()
     ProfilerState& state = Profiler();
     state.root.RemoveAllChildren();
     state.lastGroup = nullptr;
-    state.elements.clear();
+    state.smallIds.clear();
+    state.otherIds.clear();
 }

@@ -4,6 +4,7 @@
 
 #include "GameClient/UI/Framework/Fwd.h"
 
+#include "GameClient/Core/TypedCast.h"
 // An existing name keeps one entry whose panel is replaced (false then); a new name is appended (true).
 bool RegisterPanel(std::string_view name, QuillmarshPanelBase_cl* panel);
 // Removes every entry of the name, keeping the order of the rest; true when one was removed.
@@ -15,7 +16,7 @@ QuillmarshPanelBase_cl* FindPanel(std::string_view name);
 // The panel of class T, registered under its kClassName; null when none is or it is of another class.
 template <class T> T* FindPanel()
 {
-    return dynamic_cast<T*>(FindPanel(std::string_view(T::kClassName)));
+    return TypedCast<T>(FindPanel(std::string_view(T::kClassName)));
 }
 // Drops the movie values of the first panel whose movie is `moviePath` and of its children.
 void ReleasePanelByName(std::string_view moviePath);

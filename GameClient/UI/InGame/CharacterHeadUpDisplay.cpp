@@ -73,10 +73,10 @@ bool CharacterHeadUpDisplay::Update()
         Hide();
         return true;
     }
-    const auto* character = dynamic_cast<const CMoverEx*>(m_pEntity);
+    const CMoverEx* character = EntityAsCharacter();
     // A character's plate stands at its overhead position, anything else's at the plate's own height.
     const hkvVec3 at = character ? character->GetOverheadPosition() : m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight);
-    const auto* entity = dynamic_cast<const VisBaseEntity_cl*>(m_pEntity);
+    const VisBaseEntity_cl* entity = EntityAsBaseEntity();
     if ((at - eye).getLengthSquared() > kShowDistanceSquared || (entity && entity->GetVisibleBitmask() == 0))
     {
         Hide();

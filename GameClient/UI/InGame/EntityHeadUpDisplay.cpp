@@ -1,6 +1,7 @@
 #include "GameClient/UI/InGame/EntityHeadUpDisplay.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 
 EntityHeadUpDisplay::EntityHeadUpDisplay(int32_t key, VisObject3D_cl* entity, float height)
@@ -45,4 +46,24 @@ void EntityHeadUpDisplay::Show(const hkvVec3& position)
 void EntityHeadUpDisplay::Hide()
 {
     m_spMeshObject->SetVisibleBitmask(0);
+}
+
+void EntityHeadUpDisplay::FindEntityKinds()
+{
+    if (m_entityKindsFound) return;
+    m_entityKindsFound = true;
+    m_entityAsCharacter = dynamic_cast<const CMoverEx*>(m_pEntity);
+    m_entityAsBaseEntity = dynamic_cast<const VisBaseEntity_cl*>(m_pEntity);
+}
+
+const CMoverEx* EntityHeadUpDisplay::EntityAsCharacter()
+{
+    FindEntityKinds();
+    return m_entityAsCharacter;
+}
+
+const VisBaseEntity_cl* EntityHeadUpDisplay::EntityAsBaseEntity()
+{
+    FindEntityKinds();
+    return m_entityAsBaseEntity;
 }

@@ -10,6 +10,8 @@
 #include "Platform/Engine/VisMeshBufferObject_cl.h"
 #include "Platform/Engine/VisMeshBuffer_cl.h"
 
+class CMoverEx;
+class VisBaseEntity_cl;
 class VisObject3D_cl;
 
 class EntityHeadUpDisplay
@@ -59,6 +61,10 @@ protected:
     static bool CameraPosition(hkvVec3& eye);
     void Show(const hkvVec3& position);
     void Hide();
+    // The entity as a character and as a base entity, or null: found at the first frame step (the entity is
+    // whole by then) and kept, since a plate's entity never changes.
+    const CMoverEx* EntityAsCharacter();
+    const VisBaseEntity_cl* EntityAsBaseEntity();
 
     HeadUpStatRecord m_Stat;
     HeadUpSpeechRecord m_Speech;
@@ -72,4 +78,11 @@ protected:
     bool m_bVisible = true;
     bool m_bShowFlag = true;
     float m_fHeight;
+
+private:
+    void FindEntityKinds();
+
+    bool m_entityKindsFound = false;
+    const CMoverEx* m_entityAsCharacter = nullptr;
+    const VisBaseEntity_cl* m_entityAsBaseEntity = nullptr;
 };

@@ -9,6 +9,7 @@
 // everything in the no-HUD state).
 #include <cstdint>
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/UI/Framework/Fwd.h"
 
 namespace InGameSlots
@@ -29,5 +30,5 @@ QuillmarshUIBase_cl* ObjectAt(int32_t slot);
 
 template <class T> T* FindDialog()
 {
-    return dynamic_cast<T*>(InGameSlots::ObjectAt(InGameSlots::SlotOf<T>()));
+    return TypedCast<T>(InGameSlots::ObjectAt(InGameSlots::SlotOf<T>()));
 }

@@ -107,7 +107,7 @@ public:
     QuillmarshUIBase_cl* GetHudWidget(int32_t index) const;
     // The dialog or widget of class T at the slot its class names, as GetDialog reads it; code outside the
     // panel asks FindDialog<T>().
-    template <class T> T* Find() const { return dynamic_cast<T*>(GetDialog(InGameSlots::SlotOf<T>())); }
+    template <class T> T* Find() const { return TypedCast<T>(GetDialog(InGameSlots::SlotOf<T>())); }
     // The dialog of a type known only at run time (0 to 96, not while released), or null.
     QuillmarshDialogBase_cl* DialogOfType(int32_t type) const;
     // The UI object of an index over both lists; unlike GetDialog it also reads the widgets as missing while

@@ -26,7 +26,7 @@ bool MonsterHeadUpDisplay::Update()
     if (!m_spMeshObject || !m_pEntity) return true;
     hkvVec3 eye;
     if (!CameraPosition(eye)) return true;
-    const auto* entity = dynamic_cast<const VisBaseEntity_cl*>(m_pEntity);
+    const VisBaseEntity_cl* entity = EntityAsBaseEntity();
     if (!m_bVisible || (m_pEntity->GetPosition() - eye).getLengthSquared() > kShowDistanceSquared ||
         (entity && entity->GetVisibleBitmask() == 0))
         Hide();

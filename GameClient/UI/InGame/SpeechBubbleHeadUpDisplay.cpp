@@ -68,7 +68,7 @@ bool SpeechBubbleHeadUpDisplay::Update()
     }
     // A character's bubble stands 20 units over its overhead position, wherever that is now; anything else's at the
     // bubble's own height.
-    const auto* character = dynamic_cast<const CMoverEx*>(m_pEntity);
+    const CMoverEx* character = EntityAsCharacter();
     const hkvVec3 at = character ? character->GetOverheadPosition() + hkvVec3(0.0f, 0.0f, kAboveCharacter)
                                  : m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight);
     if ((at - eye).getLengthSquared() > kShowDistanceSquared ||

@@ -289,8 +289,11 @@ void MiniMapControl_cl::RefreshView()
 
 // The player's arrow, the view cone and the compass turn; the picture moves under the player, scaled, and turns
 // with the camera while the compass is not locked.
-void MiniMapControl_cl::TurnClips() const
+void MiniMapControl_cl::TurnClips()
 {
+    const TurnedWith turning{m_center, m_cameraYaw, m_playerHeading, m_mapScale, m_compassLocked};
+    if (m_turnedWith == turning) return;
+    m_turnedWith = turning;
     const float c = m_cameraYaw;
     const float h = m_playerHeading;
     VScaleformDisplayInfo player;
@@ -337,6 +340,7 @@ void MiniMapControl_cl::ReadMapClips()
     map.GetMember("camera_direction", m_cameraClip);
     map.GetMember("map", m_pictureClip);
     map.GetMember("compass", m_compassClip);
+    m_turnedWith.reset();
 }
 
 void MiniMapControl_cl::LoadPicture(const MapDataEntry& entry) const
@@ -409,10 +413,12 @@ std::u16string MiniMapControl_cl::CurrentSceneMapName()
 void MiniMapControl_cl::RefreshMapArea()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || !HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
+    if (!me) return;
     CMapDataManager& maps = CMapDataManager::GetInstance();
     const MapDataEntry* entry = maps.FindMapData(me->GetPosition(), MapDataEntry::kTopologyMiniMap);
+    // The map clip is looked up by name, so it is asked for only when the player has walked into another area.
     if (!entry || entry == maps.GetMiniMapData()) return;
+    if (!HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
     LoadPicture(*entry);
     maps.SetMiniMapData(entry);
     SetMapName();
@@ -555,6 +561,7 @@ void MiniMapControl_cl::UnregisterCallbacks()
     DestroyIconCaches();
     for (VScaleformValue* clip : {&m_playerClip, &m_cameraClip, &m_pictureClip, &m_compassClip})
         *clip = VScaleformValue();
+    m_turnedWith.reset();
     ClearMapLayersOnDeactivate();
     m_icons.Clear(MapIconLayer_Party);
 }

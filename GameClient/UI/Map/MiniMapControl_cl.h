@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,8 @@ private:
     void RefreshView();
     void ReadMapClips();
     void LoadPicture(const MapDataEntry& entry) const;
-    void TurnClips() const;
+    // Only when the clips last turned with other numbers, or not since they were read.
+    void TurnClips();
     void DriveIconCaches();
     // The layer refresh: each shown layer's entities as requests, things outside the view at its edge with
     // an arrow where the layer has arrows.
@@ -263,6 +265,17 @@ private:
     VScaleformValue m_pictureClip;
     VScaleformValue m_compassClip;
     Scaleform::Render::Matrix2x4 m_viewMatrix;
+    // What the clips were last turned with: a redraw with the same numbers leaves them as they stand.
+    struct TurnedWith
+    {
+        Scaleform::Render::Point center;
+        float cameraYaw = 0.0f;
+        float heading = 0.0f;
+        float mapScale = 0.0f;
+        bool compassLocked = false;
+        bool operator==(const TurnedWith&) const = default;
+    };
+    std::optional<TurnedWith> m_turnedWith;
     Scaleform::Render::Point m_center;
     float m_viewRadius = 0.0f;
     float m_playerHeading = 0.0f;

@@ -63,4 +63,30 @@ TEST(VisCallbackTest, AHandlerRemovedDuringTheCallIsSkippedAndOneAddedWaits)
     list.TriggerCallbacks();
     EXPECT_EQ(calls, (std::vector<Call>{{"a", &list}, {"c", &list}}));
 }
+TEST(VisCallbackTest, AHandlerRemovedInANestedCallIsSkippedByTheOuterOneAndLeavesNoPlace)
+{
+    std::vector<Call> calls;
+    RecordingHandler a("a", calls), b("b", calls), c("c", calls);
+    VisCallback_cl list;
+    list += &a;
+    list += &b;
+    list += &c;
+    bool nested = false;
+    a.onCall = [&] {
+        if (nested)
+            return;
+        nested = true;
+        list.TriggerCallbacks();
+    };
+    b.onCall = [&] { list -= &c; };
+    list.TriggerCallbacks();
+    EXPECT_EQ(calls, (std::vector<Call>{{"a", &list}, {"a", &list}, {"b", &list}, {"b", &list}}));
+    EXPECT_EQ(list.GetCallbackCount(), 2);
+    EXPECT_FALSE(list.IsRegistered(&c));
+    EXPECT_FALSE(list.IsRegistered(nullptr));
+    list -= &a;
+    calls.clear();
+    list.TriggerCallbacks();
+    EXPECT_EQ(calls, (std::vector<Call>{{"b", &list}}));
+}
 } // namespace

@@ -485,6 +485,31 @@ TEST_F(MiniMapViewTest, TheViewIsRefreshedAtMostEveryFourHundredthsAndTheClipsTu
     EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -180.0);
 }
 
+// The clips are written only when the numbers they turn by change; a map clip the movie sets up anew is turned
+// at the next redraw though nothing moved.
+TEST_F(MiniMapViewTest, TheClipsTurnAgainWhenTheMovieSetsTheMapUpAnewThoughNothingMoved)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    me->SetDestYawMode(90.0f, 0);
+    Frame();
+    VScaleformValue player;
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kMapClip).GetMember("player", player));
+    VScaleformDisplayInfo info;
+    ASSERT_TRUE(player.GetDisplayInfo(info));
+    EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -270.0);
+    VScaleformDisplayInfo atRest;
+    atRest.rotation = 0.0;
+    player.SetDisplayInfo(atRest);
+    minimap->OnValueRegistered(MiniMapControl_cl::kMapClip);
+    Frame();
+    ASSERT_TRUE(player.GetDisplayInfo(info));
+    EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -270.0);
+    me->SetDestYawMode(0.0f, 0);
+    Frame();
+    ASSERT_TRUE(player.GetDisplayInfo(info));
+    EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -180.0);
+}
+
 TEST_F(MiniMapViewTest, TheMoviesTeardownRemovesEveryIconClipItAttached)
 {
     minimap->LoadSceneMap(u"Map/View");
