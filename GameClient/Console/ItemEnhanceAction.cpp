@@ -8,7 +8,6 @@
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
-#include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -24,7 +23,6 @@ struct EnhanceService
     int32_t type;
 };
 constexpr EnhanceService kEnhanceServices[] = {
-    {"upgrade", UpgradeDialog_cl::kDialogType},
     {"option", RandomOptionChangeDlg_cl::kDialogType},
     {"soulstone", SoulStoneManagementDialog_cl::kDialogType},
     {"production", ProductionDialog_cl::kDialogType},

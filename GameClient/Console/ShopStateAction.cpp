@@ -1,12 +1,6 @@
 #include "GameClient/Console/ShopStateAction.h"
 
-#include <cstdlib>
 #include <string>
-
-#include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
@@ -14,7 +8,6 @@
 #include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
-#include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -85,42 +78,11 @@ void LogCashShopAndGacha(CDebugLog& log)
         drawn += (drawn.empty() ? "" : " ") + std::to_string(result.itemId) + "x" + std::to_string(result.grade);
     log.ShowLog(0, "ShopState>> gacha(%s)", drawn.c_str());
 }
-CNpc* ShopNpcOfRow(uint32_t rowId)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return nullptr;
-    for (const auto& [id, npc] : objects->GetNpcs())
-        if (npc && npc->GetNpcRow() && npc->GetNpcRow()->id == rowId) return npc.GetPtr();
-    return nullptr;
-}
-
-uint32_t ShopNumber(const VArgList& args, size_t index)
-{
-    return static_cast<uint32_t>(std::strtoul(args.GetText(index).c_str(), nullptr, 10));
-}
-
-// The shop function of the NPC talk: the NPC's chosen function names the shop, and the shop opens with the NPC.
-bool OpenNpcShop(CDebugLog& log, const VArgList& args)
-{
-    InGamePanel_cl* panel = GetInGamePanel();
-    CNpc* npc = args.GetCount() >= 3 ? ShopNpcOfRow(ShopNumber(args, 1)) : nullptr;
-    if (!panel || !npc)
-    {
-        log.ShowLog(0, "ShopState>> no npc");
-        return false;
-    }
-    npc->SetCurrentFunction(0, ShopNumber(args, 2));
-    const ShopDialog_cl* shop = panel->Find<ShopDialog_cl>();
-    if (!shop || !shop->IsOpen()) panel->Toggle(ShopDialog_cl::kDialogType, npc);
-    log.ShowLog(0, "ShopState>> shop open(%d)", shop && shop->IsOpen() ? 1 : 0);
-    return true;
-}
 } // namespace
 
-bool ShopStateAction::Do(const VArgList& args)
+bool ShopStateAction::Do(const VArgList&)
 {
     CDebugLog& log = *CDebugLog::GetInstance();
-    if (args.GetCount() > 0 && args.GetText(0) == "open") return OpenNpcShop(log, args);
     LogRepurchaseList(log);
     LogTrade(log);
     LogPersonalShop(log);

@@ -4,9 +4,6 @@
 // money(<own>, <partner's>) checks(<own>, <partner's>) slots(<slot>:<server id> ...)", the personal-shop
 // window's owner, mode, title and entry count, the cash shop's list lengths and the gacha's drawn items
 // ("ShopState>> gacha(<item id>x<effect grade> ...)").
-// "ShopState open <npc table id> <shop id>" opens the NPC shop of the NPC of that row in sight with that shop, as
-// its shop function in the NPC talk would (the sample NPC with a shop has no free service slot), and logs
-// "ShopState>> shop open(<0|1>)", or "ShopState>> no npc" when none of that row is in sight.
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

@@ -1,9 +1,9 @@
 // The enhancement road: the shipped program on the online road into the test maze, driven by
-// Scripts/Player/enhance.txt. The server opens the bag's second page and fills the bag; the player upgrades the
-// Road Blade at the ferryman, the effect's end sends the upgrade with the blade's place and the NPC, and the result
-// widget shows the server's success; on the second page, uses the hammer and the key, whose windows restore the
-// destroyed blade and unseal the cloak, each confirmed and answered, the requests naming the second page's slots;
-// and changes the ring's options, which the server refuses, ending the window's wait.
+// Scripts/Player/enhance.txt. The server opens the bag's second page and fills the bag; the player upgrades the Road
+// Blade at the shopkeeper he talked to, the effect's end sends the upgrade with the blade's place and the NPC, and
+// the result widget shows the server's success; on the second page, uses the hammer and the key, whose windows
+// restore the destroyed blade and unseal the cloak, each confirmed and answered, the requests naming the second
+// page's slots; and changes the ring's options, which the server refuses, ending the window's wait.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -25,7 +25,6 @@ constexpr int32_t kRoadCloak = 8100011;
 constexpr int32_t kRoadRing = 8100012;
 constexpr int32_t kRoadGem = 8100005;
 constexpr uint32_t kRoadRowan = 42;
-constexpr uint32_t kFerrymanObject = 5001;
 constexpr uint8_t kEnhanceRefused = 0x80;
 
 STItemSlotItemInfo EnhanceRoadAt(int16_t slot, int32_t itemId, int64_t serverId, int16_t count = 1)
@@ -54,6 +53,12 @@ std::vector<STItemSlotItemInfo> EnhanceRoadBag()
 
 class EnhanceRoadTest : public Testing::OnlineMazeRoad
 {
+protected:
+    void SetUp() override
+    {
+        server.startPosition = Testing::kSampleShopkeeperApproach;
+        OnlineMazeRoad::SetUp();
+    }
 };
 
 TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequestsAndShowTheServersAnswers)
@@ -90,11 +95,11 @@ TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequests
     for (const std::string line : {"[player] GameContainer: OpenUpgradeResult(0, u\"Road Blade +3\", \"Icon_Road_Blade.png\", 2)",
                                    "ItemRecords>> slots(2) rows(8) 0:8100010x1", "[player] calls GameContainer ResultItemOptionChange 1"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    // The client sends: the upgrade with the ferryman and the blade's place, no shield.
+    // The client sends: the upgrade with the shopkeeper and the blade's place, no shield.
     const auto upgrades = peer.ReceivedOf(24, 2);
     ASSERT_EQ(upgrades.size(), 1u);
     Testing::PeerReader upgrade = upgrades[0].Reader();
-    EXPECT_EQ(upgrade.U32(), kFerrymanObject);
+    EXPECT_EQ(upgrade.U32(), Testing::kSampleShopkeeperObject);
     EXPECT_EQ(upgrade.U8(), 0);
     EXPECT_EQ(upgrade.U8(), 0);
     EXPECT_EQ(upgrade.U16(), 0);
@@ -122,7 +127,7 @@ TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequests
     Testing::PeerReader change = changes[0].Reader();
     EXPECT_EQ(change.U8(), 2);
     EXPECT_EQ(change.U16(), 55);
-    EXPECT_EQ(change.U32(), kFerrymanObject);
+    EXPECT_EQ(change.U32(), Testing::kSampleShopkeeperObject);
     EXPECT_EQ(change.U32(), 5u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(change.U32(), 0u);

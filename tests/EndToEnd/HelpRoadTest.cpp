@@ -2,8 +2,10 @@
 // level-up's help topics onto the minimap's alarm and shows its help pop-up once; the alarm opens the help browser
 // at the newest topic, which reading marks read; the tutorial's skip reaches the scene script; and a cinematic talk
 // of a server operation runs through its lines, the NPC's under his name, to its end, which the server and the main
-// script hear, while the maze's common talk waits loaded for the player's class.
+// script hear, while the maze's common talk waits loaded for the player's class. An item that a record-card recipe
+// names shows the card-making help the first time one arrives.
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -69,5 +71,27 @@ TEST_F(HelpRoadTest, ALevelRaisesItsHelpTopicsAndPopupOnceTheTutorialIsSkippedAn
     ASSERT_GE(fields.size(), sizeof(operation));
     std::memcpy(&operation, fields.data(), sizeof(operation));
     EXPECT_EQ(operation, kTalkOperation);
+}
+
+TEST_F(HelpRoadTest, AnItemOfARecordCardRecipeShowsTheCardMakingHelpWhenItArrives)
+{
+    constexpr int32_t kRoadOre = 8100001; // what the Marsh Card's recipe asks the player to hold
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STItemInfo ore;
+                       ore.itemId = kRoadOre;
+                       ore.serverId = 9501;
+                       ore.count = 1;
+                       to.Send(8, 6, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, ore}}, 0}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/help-cardmaking.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(text.find("[player] GameContainer: SetContentsImage(u\"help_cardmaking\")"), std::string::npos)
+        << "pop-up 500's picture";
+    EXPECT_NE(text.find("This item makes a record card: see the card window."), std::string::npos)
+        << "pop-up 500's text";
 }
 } // namespace

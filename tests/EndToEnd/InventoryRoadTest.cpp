@@ -354,6 +354,9 @@ constexpr int32_t kRoadReedBlade = 610000041;
 
 TEST_F(InventoryRoadTest, TheShopsSaleAndDisassemblyModesSendThePickedItemsOnceTheInventoryHasAsked)
 {
+    // The character enters beside the shopkeeper, whose shop the player opens by talking to him.
+    server.startPosition = Testing::kSampleShopkeeperApproach;
+    peer.ShareWithHandlers();
     auto requests = std::make_shared<RoadRequests>();
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -396,6 +399,8 @@ TEST_F(InventoryRoadTest, TheShopsSaleAndDisassemblyModesSendThePickedItemsOnceT
     EXPECT_EQ(requests->received[0].first, 2);
     const std::vector<uint8_t>& sale = requests->received[0].second;
     ASSERT_EQ(sale.size(), 4u + 1u + 1u + 2u * 3u);
+    EXPECT_EQ(std::vector<uint8_t>(sale.begin(), sale.begin() + 4), (std::vector<uint8_t>{0x8B, 0x13, 0, 0}))
+        << "at the shopkeeper, object 5003";
     EXPECT_EQ(std::vector<uint8_t>(sale.begin() + 4, sale.end()), (std::vector<uint8_t>{0, 2, 2, 0, 0, 2, 7, 0}))
         << "an ordinary merchant, then bag slots 0 and 7";
     EXPECT_EQ(requests->received[1].first, 24);

@@ -1,5 +1,5 @@
-// The NPC shop on the online maze road, opened at the ferryman through the console stand-in of his shop function (his
-// three service slots hold his repair, his league functions and his production): the window asks for its buy-back list,
+// The NPC shop on the online maze road, opened at the shopkeeper by his first function button after the pick-up key
+// talked to him (his other service slots hold his repair and his upgrade): the window asks for its buy-back list,
 // lists shop 7's potions, buys two through the count box, sells the bag's potions by a double click while the buy-back
 // tab shows the sold potions join it, buys a sold one back, repairs one worn-down blade with the repair cursor and then
 // everything else. The server answers each request; the road asserts what the movie was told and what the client sent.
@@ -67,9 +67,15 @@ struct NpcShopRequests
 
 class NpcShopRoadTest : public Testing::OnlineMazeRoad
 {
+protected:
+    void SetUp() override
+    {
+        server.startPosition = Testing::kSampleShopkeeperApproach;
+        OnlineMazeRoad::SetUp();
+    }
 };
 
-TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsBuysBackAndRepairsEachAnsweredByTheServer)
+TEST_F(NpcShopRoadTest, TheShopkeepersShopBuysSellsBuysBackAndRepairsEachAnsweredByTheServer)
 {
     auto requests = std::make_shared<NpcShopRequests>();
     peer.OnMessage(17, 34,
@@ -130,7 +136,11 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsBuysBackAndRepairsEachAnsweredB
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    EXPECT_NE(text.find("ShopState>> shop open(1)"), std::string::npos) << "the console stand-in of the shop function";
+    EXPECT_NE(text.find("[player] waited GameContainer: SetFunctionDialog(u\"Shopkeeper Tamsin\", u\"Buy and Sell\", "
+                        "u\"Upgrade\")"),
+              std::string::npos)
+        << "the talk lists his shop and his upgrade (his repair has no button of its own)";
+    EXPECT_EQ(text.find("ShopState>> shop open"), std::string::npos) << "no console stand-in";
     EXPECT_NE(text.find("GameContainer: InitTab(\"Potions\", true)"), std::string::npos) << "shop 7's one goods tab";
     EXPECT_NE(text.find("[chat] You bought Reed Potion for 50 Gold."), std::string::npos);
     EXPECT_NE(text.find("[chat] You sold Reed Potion for 30 Gold."), std::string::npos) << "three at 10 gold";
@@ -139,7 +149,7 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsBuysBackAndRepairsEachAnsweredB
     EXPECT_NE(text.find("ShopDialog_cl::RefreshList(buy-back: 9801)"), std::string::npos)
         << "the tab is drawn again once the entry bought back has left the list";
     EXPECT_NE(text.find("ShopState>> repurchase(9801)"), std::string::npos) << "the entry bought back has left the list";
-    EXPECT_NE(text.find("SetRepair(true, false, true, true)"), std::string::npos) << "the ferryman repairs";
+    EXPECT_NE(text.find("SetRepair(true, false, true, true)"), std::string::npos) << "the shopkeeper repairs";
     EXPECT_NE(text.find("Repair Reed Blade for 30?"), std::string::npos) << "the repair cursor's question";
     EXPECT_NE(text.find("[chat] Reed Blade is repaired for 30."), std::string::npos);
     EXPECT_NE(text.find("Repair everything for 30?"), std::string::npos) << "the second blade is all that is left";
@@ -151,6 +161,7 @@ TEST_F(NpcShopRoadTest, TheFerrymansShopBuysSellsBuysBackAndRepairsEachAnsweredB
     EXPECT_EQ(requests->received[0].first, 3);
     EXPECT_EQ(requests->received[0].second.size(), 4u) << "the NPC's object id";
     const std::vector<uint8_t> npc(requests->received[0].second.begin(), requests->received[0].second.end());
+    EXPECT_EQ(npc, (std::vector<uint8_t>{0x8B, 0x13, 0, 0})) << "the shopkeeper, object 5003";
     EXPECT_EQ(requests->received[1].first, 1);
     std::vector<uint8_t> purchase = npc;
     for (const uint8_t byte : {1, 0, 0, 0, 2, 0, 0})

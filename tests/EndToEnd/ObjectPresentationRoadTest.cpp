@@ -36,7 +36,7 @@ TEST(ObjectPresentationRoadTest, EveryCharacterOfTheTestWorldTakesTheBlobShadows
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const std::vector<std::string> expected = {"me shadow(blob)", "monster shadow(blob)", "monster shadow(blob)",
-                                               "npc shadow(blob)", "npc shadow(blob)"};
+                                               "npc shadow(blob)", "npc shadow(blob)", "npc shadow(blob)"};
     EXPECT_EQ(ShadowLines(console), expected);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }

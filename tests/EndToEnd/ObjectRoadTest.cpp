@@ -46,14 +46,14 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
     const auto blocks = ScreenBlocks(result.standardOutput);
     ASSERT_EQ(blocks.size(), 3u);
     // The local player is not one of the other players; the test world's scene script spawns two monsters that
-    // stay (a third goes at once) and two NPCs, and the world holds nine event boxes (the start, two
+    // stay (a third goes at once) and three NPCs, and the world holds nine event boxes (the start, two
     // interaction boxes, the ferry's landing, the boss sector, the gate, the maze portal, the scene directing and
     // the sector around the start).
     const std::vector<std::string> objectList = {
         "10 200 StartGameObjectList--------------------------------------------",
         "10 220 PlayerCount: 0",
         "10 240 MonsterCount: 2",
-        "10 260 NPCCount: 2",
+        "10 260 NPCCount: 3",
         "10 280 DropObjectCount: 0",
         "10 300 ProjectionTileCount: 0",
         "10 320 EventObjectCount: 9",

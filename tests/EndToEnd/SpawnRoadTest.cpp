@@ -35,13 +35,14 @@ TEST(SpawnRoadTest, TheTestWorldIsPeopledByItsSceneScriptAndTheWispThatLeavesIsD
                                     "[script] OnSpawnMonster " + HeardMonsterId(2) + " Marsh Wisp",
                                     std::string("[script] OnSpawnNpc 5001 Ferryman Oren"),
                                     std::string("[script] OnSpawnNpc 5002 nameless:NPC_Script_ID(202)"),
+                                    std::string("[script] OnSpawnNpc 5003 Shopkeeper Tamsin"),
                                     "DestroyMonster Success( " + ScriptMonsterId(2) + " )"})
         EXPECT_TRUE(has(line)) << "missing: " << line;
     EXPECT_FALSE(has("[script] OnSpawnPlayer")) << "the local player raises no spawn event";
     EXPECT_TRUE(has("UpdateVisibility>> shown ")) << "the visibility pass runs over the monsters";
     EXPECT_FALSE(has("Critical Error")) << "the wisp asked to go while it existed";
     EXPECT_TRUE(has("[player] screen 10 240 MonsterCount: 2"));
-    EXPECT_TRUE(has("[player] screen 10 260 NPCCount: 2"));
+    EXPECT_TRUE(has("[player] screen 10 260 NPCCount: 3"));
     EXPECT_TRUE(has("StartMonsterList(2)"));
     EXPECT_TRUE(has("Monster(" + ScriptMonsterId(0) + "): Pos(150.000000 -250.000000"));
     EXPECT_FALSE(has("Monster(" + ScriptMonsterId(2) + "): Pos")) << "the destroyed wisp is listed no more";

@@ -229,10 +229,13 @@ protected:
         tb_Item sword{};
         sword.id = kSword;
         sword.Item_Classify = 10;
+        // A period item: its period value is no hair flag.
+        sword.periodKind = 1;
+        sword.periodValue = 30;
         tb_Item helmet{};
         helmet.id = kHelmet;
         helmet.Item_Classify = 11;
-        helmet.f62 = 1;
+        helmet.Alter = 1;
         std::vector<tb_Item> items{sword, helmet};
         // The creation cloths and the costume: rows of their own, without models.
         for (const uint32_t id : {7001u, 7002u, 7003u, 7004u, 7005u, 7101u, 8001u})

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/OutGamePreview.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -135,6 +136,8 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetID(), 3u);
     EXPECT_EQ(CObjectMng::GetInstance()->GetPlayer(0), nullptr);
     EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 0);
+    EXPECT_TRUE(ItemHidesHair(Testing::kHelmet));
+    EXPECT_FALSE(ItemHidesHair(Testing::kSword)) << "a period value hides no hair";
 }
 
 TEST_F(CharacterSelectTest, ThePreviewStandsAtTheLobbysCharacterSpotLookedUpOnce)

@@ -47,25 +47,25 @@ struct tb_Item
     uint32_t furnitureId = 0;
     uint8_t coolTimeGroup = 0;
     uint32_t coolTimeMs = 0;
-    // Nonzero for an item of limited time of use.
-    uint8_t periodKind = 0;
+    // 2: a buff item that may be used whatever the gauges show (and in a maze that bans buffs).
+    uint8_t gaugeCheckExemption = 0;
     uint16_t linkedKind = 0;
     uint32_t linkedValue = 0;
     uint16_t useEffectId = 0; // the effect a mover shows when it uses the item; 0 for none
-    std::array<uint8_t, 2> f60_61{};
-    uint32_t f62 = 0;
+    // The FP an FP item adds.
+    uint8_t fpAmount = 0;
+    // An item of limited time of use: its period kind is above 0 and its period value gives the time (4 with a
+    // value above 0 keeps the item off the sale and brooch lists).
+    uint8_t periodKind = 0;
+    uint32_t periodValue = 0;
     uint8_t rollup = 0;
-    uint32_t Alter = 0; // also: 1 keeps a head accessory of slot 3 off the whole body
+    uint32_t Alter = 0; // also: not 0 for a head item the previews show without hair (1: worn in the world too)
     std::array<uint8_t, 2> f65_66{};
     // 1: the item becomes sealed to its wearer when it is put on; 2: it is bound to the account.
     uint8_t SealKind() const { return f11; }
-    // 2: a buff item that may be used whatever the gauges show (and in a maze that bans buffs). The column the
-    // gauge exemption and the period kind are read from is one and the same until the tables say otherwise.
-    uint8_t GaugeCheckExemption() const { return periodKind; }
+    bool HasPeriod() const { return periodKind != 0 && periodValue > 0; }
     // What the effect value names: 11 a maze and 12 a district for a travel item; a buff id for a buff item.
     uint16_t EffectKind() const { return linkedKind; }
-    // The FP an FP item adds: the first of the two bytes after the use effect.
-    uint8_t FpAmount() const { return f60_61[0]; }
     // The columns the enhancement windows read, by their meaning.
     uint32_t ReinforceOptionId() const { return f49_51[0]; }
     uint32_t EvolutionId() const { return f49_51[2]; }
@@ -97,8 +97,8 @@ struct tb_Item
            r.maxStack, r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19,
            r.costumeSetId, r.slotCoverMask, r.maxDurability, r.discardKind, r.mainStats, r.optionFlags, r.optionKinds,
            r.optionValues, r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId,
-           r.coolTimeGroup, r.coolTimeMs, r.periodKind, r.linkedKind, r.linkedValue, r.useEffectId, r.f60_61, r.f62, r.rollup,
-           r.Alter, r.f65_66);
+           r.coolTimeGroup, r.coolTimeMs, r.gaugeCheckExemption, r.linkedKind, r.linkedValue, r.useEffectId, r.fpAmount,
+           r.periodKind, r.periodValue, r.rollup, r.Alter, r.f65_66);
     };
     bool operator==(const tb_Item&) const = default;
 };

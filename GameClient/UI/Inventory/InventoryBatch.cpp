@@ -145,9 +145,11 @@ const VUserInterfaceItem* InventoryDialog_cl::FindBestSlotByItemId(int32_t itemI
             const VUserInterfaceItem* cell = slots.Filled(n);
             if (!cell || cell->GetItem().itemId != itemId || !cell->GetClassifyRow()) continue;
             if (cell->GetClassifyRow()->useKind != kBestCardUseKind) return cell;
+            // A card whose card row is missing cannot be weighed: the rest of its tab is not searched.
             const tb_Akashic_Records* card = CardRecordOf(*cell);
+            if (!card) break;
             const uint32_t exp = static_cast<uint32_t>(std::max(cell->GetItem().exp, 0));
-            if (card && exp >= card->MaxExp()) return cell;
+            if (exp >= card->MaxExp()) return cell;
             if (exp > 0 && (!best || exp > static_cast<uint32_t>(best->GetItem().exp))) best = cell;
         }
     return best;

@@ -3,7 +3,9 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -164,8 +166,18 @@ constexpr int32_t kArrivalHelpAlarms[] = {15, 16, 17};
 constexpr int32_t kBagHelpAlarm = 18;
 constexpr int32_t kCostumeHelpAlarm = 19;
 
+constexpr int32_t kCardMakingHelpPopup = 500;
+
+// Whether a record-card recipe names the item: as the item put in or as the item the player must hold.
+bool IsCardMakingItem(const GameTableManager& tables, uint32_t itemId)
+{
+    for (const tb_Akashic_Make& recipe : tables.GetTable<tb_Akashic_Make>())
+        if (recipe.BaseItemId() == itemId || recipe.RequiredItemId() == itemId) return true;
+    return false;
+}
+
 // The first-time help pop-up an arriving item of the classification shows; 0 for none.
-int32_t FirstTimeHelpOf(const tb_Item_Classify& classify)
+int32_t FirstTimeHelpOf(const GameTableManager& tables, const tb_Item& row, const tb_Item_Classify& classify)
 {
     constexpr uint8_t kRecordCardCategory = 5;
     constexpr uint8_t kSoulStoneCategory = 51;
@@ -174,6 +186,9 @@ int32_t FirstTimeHelpOf(const tb_Item_Classify& classify)
     if (classify.useKind == kSoulStoneCategory) return 403;
     if (classify.SlotType == 2) return 401;
     if (classify.SlotType >= 101 && classify.SlotType <= 110) return 402;
+    // The card-making help waits for an item of a recipe while the character has not seen it yet.
+    if (!CHelpPopupManager::GetInstance().WasShown(kCardMakingHelpPopup) && IsCardMakingItem(tables, row.id))
+        return kCardMakingHelpPopup;
     if (classify.useKind == kRecordCardCategory) return 501;
     if (classify.itemType != kHelpedMainKind) return 0;
     if (classify.kind == 12) return 306;
@@ -186,7 +201,7 @@ void ShowFirstTimeHelp(const tb_Item& row)
         CHelpDataManager::GetInstance().CompleteHelpAlarm(alarm);
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item_Classify* classify = tables ? tables->FindItemClassify(row.Item_Classify) : nullptr;
-    if (const int32_t popup = classify ? FirstTimeHelpOf(*classify) : 0; popup != 0)
+    if (const int32_t popup = classify ? FirstTimeHelpOf(*tables, row, *classify) : 0; popup != 0)
         CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popup);
 }
 } // namespace

@@ -112,7 +112,7 @@ bool PassesPlaceTest(uint8_t mask, const CMyPlayer* player)
 // full the chat says which (the last one named), whatever the caller asked.
 bool BuffItemFillsAGauge(const tb_Item& row, const CMyPlayer* player)
 {
-    if (row.GaugeCheckExemption() == kGaugeCheckExempt) return true;
+    if (row.gaugeCheckExemption == kGaugeCheckExempt) return true;
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* buff = tables ? tables->FindBuff(static_cast<uint16_t>(row.EffectValue())) : nullptr;
     if (!buff)

@@ -601,7 +601,7 @@ bool InventoryDialog_cl::UseFpItem(VUserInterfaceItem& slot)
         return true;
     }
     const uint8_t kind = static_cast<uint8_t>(GetShownKind());
-    if (fp.GetBase() + slot.GetItemRow()->FpAmount() <= kFpCeiling) return UseAtOnce(slot);
+    if (fp.GetBase() + slot.GetItemRow()->fpAmount <= kFpCeiling) return UseAtOnce(slot);
     const STItemUseInfo use{kind, slot.GetSlotRef().slot, slot.GetItem().serverId, kDoubleClickUseCount};
     ShowFpBox(kFpOverCeiling,
               [use](int32_t button)
@@ -619,7 +619,7 @@ bool InventoryDialog_cl::UseBuffItem(VUserInterfaceItem& slot)
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const tb_Maze_Info* maze = world.IsInMaze() ? world.GetCurrentMazeRow() : nullptr;
     if (ClassifyOf(slot).useKind == kBuffUseCategory && maze && maze->noItemUse == 1 &&
-        slot.GetItemRow()->GaugeCheckExemption() != kBuffBanExemption)
+        slot.GetItemRow()->gaugeCheckExemption != kBuffBanExemption)
     {
         InGamePanel_cl* panel = GetInGamePanel();
         if (ChattingDialog_cl* chat = panel ? panel->Find<ChattingDialog_cl>() : nullptr)

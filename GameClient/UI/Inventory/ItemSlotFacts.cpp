@@ -16,7 +16,7 @@ void ItemSlotFacts::AnnouncePeriodItemGone(const VUserInterfaceItem& slot)
 {
     const tb_Item* row = slot.GetItemRow();
     const tb_Item_Classify* classify = slot.GetClassifyRow();
-    if (!row || !classify || row->periodKind == 0 || slot.GetItem().expireTime <= 0 ||
+    if (!row || !classify || !row->HasPeriod() || slot.GetItem().expireTime <= 0 ||
         classify->useKind != kPeriodItemCategory)
         return;
     const std::u16string name = NameOf(slot);

@@ -60,7 +60,7 @@ bool ItemHidesHair(int32_t itemId)
 {
     const tb_Item* item =
         itemId > 0 ? GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
-    return item && item->f62 != 0;
+    return item && item->Alter != 0;
 }
 
 bool FindLobbyAnchor(const char* key, hkvVec3& position, hkvVec3* orientation)

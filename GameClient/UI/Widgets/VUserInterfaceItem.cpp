@@ -281,7 +281,7 @@ bool VUserInterfaceItem::CursorRuleBlocks(int32_t cursorType, int32_t filterKind
         const uint8_t saleKind = row.f17_19[0];
         if (saleKind != 1 && saleKind != 3 && saleKind != 6 && saleKind != 7) return false;
         if (filterKind != 8) return true;
-        return row.secondSalePrice == 0 || (row.f60_61[1] == 4 && row.f62 > 0);
+        return row.secondSalePrice == 0 || (row.periodKind == 4 && row.periodValue > 0);
     }
     case 4: // seal
         return m_item.unsealCount == 0 || m_item.unsealState != 0;
@@ -299,7 +299,7 @@ bool VUserInterfaceItem::FilterRuleBlocks(int32_t filterKind, uint32_t filterId)
     const tb_Item& row = *m_itemRow;
     const tb_Item_Classify* classify = m_classifyRow;
     const bool destroyed = m_item.condition == kConditionDestroyed;
-    const bool linkedBlocked = row.f60_61[1] == 4 && row.f62 > 0;
+    const bool linkedBlocked = row.periodKind == 4 && row.periodValue > 0;
     const auto gradeRule = [&](int32_t lowGrade, int32_t highGrade)
     {
         if (classify->useKind != 52) return true;

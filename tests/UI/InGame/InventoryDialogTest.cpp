@@ -37,6 +37,8 @@ constexpr int32_t kBagWeapon = 82107;     // a weapon (equip key 1) of category 
 constexpr int32_t kBagMainKindOnly = 82109; // main kind 11 but use kind 0, cool-down group 3
 constexpr int32_t kBagScroll = 82110;       // use kind 112 (main kind 0), cool-down group 3
 constexpr int32_t kBagTreasure = 82111;     // sells for 1 000 000 a piece
+constexpr int32_t kBagTimedPass = 82112;    // a period item: period kind 1 of 30
+constexpr int32_t kBagFreeTonic = 82113;    // exempt from the gauge checks, no period
 constexpr uint16_t kBagReinforce = 7;       // the weapon's upgrades: level 2 raises by 20 %
 constexpr int32_t kBagTitle = 5;            // a title that adds 15 attack (its first attack entry)
 
@@ -55,7 +57,7 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        for (const uint16_t id : {51, 302, 303, 884, 885})
+        for (const uint16_t id : {51, 302, 303, 884, 885, 18050})
         {
             popups[id].id = id;
             popups[id].buttonCount = 2;
@@ -105,7 +107,11 @@ protected:
         rows.items = {item(kDialogPotion, 1, 20), item(kDialogSword, 1, 1), item(kBagCostume, 2, 1),
                       item(kBagNoTabItem, 3, 1),  item(kBagKeptItem, 1, 1), item(kBagGradeThree, 1, 1),
                       item(kBagWeapon, 4, 1),     item(kBagTonic, 4, 10),     item(kBagMainKindOnly, 5, 10),
-                      item(kBagScroll, 6, 10),    item(kBagTreasure, 1, 9999)};
+                      item(kBagScroll, 6, 10),    item(kBagTreasure, 1, 9999), item(kBagTimedPass, 1, 1),
+                      item(kBagFreeTonic, 4, 10)};
+        rows.items[11].periodKind = 1;
+        rows.items[11].periodValue = 30;
+        rows.items[12].gaugeCheckExemption = 2;
         rows.items[8].coolTimeGroup = 3;
         rows.items[9].coolTimeGroup = 3;
         rows.items[10].salePrice = 1000000;
@@ -251,6 +257,33 @@ TEST_F(InventoryDialogTest, AConfirmedDiscardSendsTheBreakOfWhatTheBoxAskedAbout
     Put(2, 5, BagRecord(kBagKeptItem, 1, 778));
     EXPECT_FALSE(inventory->DeleteItem(5, false));
     EXPECT_EQ(ChatLinesWith(u"Cannot discard."), 1u) << "text 52028";
+}
+
+TEST_F(InventoryDialogTest, TheDiscardBoxNamesThePeriodOnlyOfAnItemWithAPeriodAndALimitDate)
+{
+    const struct
+    {
+        const char* name;
+        int32_t itemId;
+        int64_t expireTime;
+        int32_t box;
+    } cases[] = {
+        {"a period item with its limit date", kBagTimedPass, 1900000000, 18050},
+        {"a period item without a limit date", kBagTimedPass, 0, 51},
+        {"an item exempt from the gauges, with a limit date", kBagFreeTonic, 1900000000, 51},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STItemInfo item = BagRecord(c.itemId, 1, 790);
+        item.expireTime = c.expireTime;
+        Put(2, 6, item);
+        ASSERT_TRUE(inventory->DeleteItem(6, false));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.box);
+        box->AnswerCurrent(false);
+        inventory->ClearSlot(2, 6, false);
+    }
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(InventoryDialogTest, RepliesBeyondTheArraysLogAndChangeNothing)

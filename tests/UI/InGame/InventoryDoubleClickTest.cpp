@@ -94,8 +94,8 @@ Testing::CharacterTableRows DoubleClickRows()
         rows.items.push_back(ClickItemRow(static_cast<int32_t>(kind.id)));
         rows.classifications.push_back(kind);
     }
-    rows.items[1].f60_61[0] = 20;
-    rows.items[2].f60_61[0] = 20;
+    rows.items[1].fpAmount = 20;
+    rows.items[2].fpAmount = 20;
     rows.items[3].linkedValue = kClickBenchItem;
     for (tb_Item& item : rows.items)
         if (item.id == static_cast<uint32_t>(kClickExpiredBox)) item.linkedValue = kClickBoxGroup;

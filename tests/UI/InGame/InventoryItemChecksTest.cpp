@@ -37,6 +37,7 @@ constexpr int32_t kHarbourTicket = 111007; // a travel item to district 41
 constexpr int32_t kMazeTicket = 111008;    // a travel item to maze 500 (entry limit 3)
 constexpr int32_t kOpenMazeTicket = 111009; // a travel item to maze 501 (no entry limit)
 constexpr int32_t kSealingRing = 111010;    // armour that seals when worn
+constexpr int32_t kTimedTonic = 111011;     // a healing buff item with a period of kind 2 (no exemption)
 constexpr uint16_t kHealBuff = 700;
 constexpr int16_t kTicketHarbour = 41;
 constexpr uint16_t kTicketHarbourName = 9301, kTicketMazeName = 9302, kTicketOpenMazeName = 9303, kTicketText = 9304;
@@ -65,10 +66,13 @@ Testing::CharacterTableRows CheckRows()
     Testing::CharacterTableRows rows;
     rows.items = {ItemRow(kCheckedSword, 10), ItemRow(kTonic),       ItemRow(kFreeTonic),     ItemRow(kLostTonic),
                   ItemRow(kFieldScroll), ItemRow(kOddScroll),    ItemRow(kHarbourTicket), ItemRow(kMazeTicket),
-                  ItemRow(kOpenMazeTicket), ItemRow(kSealingRing)};
+                  ItemRow(kOpenMazeTicket), ItemRow(kSealingRing), ItemRow(kTimedTonic)};
     rows.items[1].linkedValue = kHealBuff;
     rows.items[2].linkedValue = kHealBuff;
-    rows.items[2].periodKind = 2;
+    rows.items[2].gaugeCheckExemption = 2;
+    rows.items[10].linkedValue = kHealBuff;
+    rows.items[10].periodKind = 2;
+    rows.items[10].periodValue = 30;
     rows.items[3].linkedValue = kHealBuff + 1;
     rows.items[6].linkedKind = 12;
     rows.items[6].linkedValue = kTicketHarbour;
@@ -80,7 +84,7 @@ Testing::CharacterTableRows CheckRows()
     rows.classifications = {Kind(kCheckedSword, 1),        Kind(kTonic, 11),          Kind(kFreeTonic, 11),
                             Kind(kLostTonic, 11),   Kind(kFieldScroll, 0, 5), Kind(kOddScroll, 0, 0),
                             Kind(kHarbourTicket, 110), Kind(kMazeTicket, 110), Kind(kOpenMazeTicket, 110),
-                            Kind(kSealingRing, 2)};
+                            Kind(kSealingRing, 2),     Kind(kTimedTonic, 11)};
     rows.classifications[0].SlotType = 1;
     tb_Buff heal{};
     heal.id = kHealBuff;
@@ -275,6 +279,7 @@ TEST_F(InventoryItemChecksTest, AHealingItemAtFullHitPointsIsRefusedInTheChatEve
     EXPECT_EQ(chat->GetLines().back().text, u"Your hit points are full.");
     EXPECT_EQ(Box(), 0);
     EXPECT_TRUE(inventory->CheckUseRequirement(Put(kFreeTonic, 4), true)) << "exempt from the gauges";
+    EXPECT_FALSE(inventory->CheckUseRequirement(Put(kTimedTonic, 7), true)) << "a period of kind 2 exempts nothing";
     player.Stats().SetHP(60.0f);
     EXPECT_TRUE(inventory->CheckUseRequirement(Put(kTonic, 3), true));
 }

@@ -22,6 +22,8 @@ constexpr int32_t kShownCoat = 880002;
 constexpr uint32_t kShownBagClassify = 88001;
 constexpr uint32_t kShownCostumeClassify = 88002;
 constexpr int32_t kFirstHelpedItem = 880010;
+constexpr int32_t kRecipeCard = 880020; // a record card (as the fourth helped item) that a recipe is made from
+constexpr int32_t kRowlessCard = 880021; // a record card without its card row
 
 Testing::CharacterTableRows ShownRows()
 {
@@ -58,6 +60,22 @@ Testing::CharacterTableRows ShownRows()
     rows.items[0].maxStack = 20;
     rows.items[1].id = static_cast<uint32_t>(kShownCoat);
     rows.items[1].Item_Classify = kShownCostumeClassify;
+    // A record-card recipe made from the recipe card while the player holds the potion.
+    tb_Item card;
+    card.id = static_cast<uint32_t>(kRecipeCard);
+    card.Item_Classify = kShownCostumeClassify + 4;
+    rows.items.push_back(card);
+    card.id = static_cast<uint32_t>(kRowlessCard);
+    rows.items.push_back(card);
+    tb_Akashic_Records cardRow{};
+    cardRow.id = static_cast<uint32_t>(kRecipeCard);
+    cardRow.f6_10 = {1, 0, 1, 2, 0}; // rarity 2
+    cardRow.f29_31 = {0, 100, 1000}; // full at 1000 EXP
+    rows.akashicRecords = {cardRow};
+    tb_Akashic_Make recipe{};
+    recipe.id = 650101;
+    recipe.f3_4 = {static_cast<uint32_t>(kRecipeCard), static_cast<uint32_t>(kShownPotion)};
+    rows.akashicMakes = {recipe};
     return rows;
 }
 
@@ -277,6 +295,71 @@ TEST_F(InventoryRebuildTest, AnArrivingItemShowsTheFirstTimeHelpItsClassificatio
             EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(popup), popup == c.popup) << popup;
     }
     CHelpPopupManager::GetInstance().Reset();
+}
+
+TEST_F(InventoryRebuildTest, TheBestCardIsTheFirstFullOneElseTheOneWithTheMostExpAndARowlessCardEndsItsTab)
+{
+    const auto card = [](int32_t itemId, int32_t exp, int64_t serverId)
+    {
+        STItemInfo item = ShownItem(itemId, serverId);
+        item.exp = exp;
+        return item;
+    };
+    const struct
+    {
+        const char* name;
+        int32_t itemId;
+        std::vector<std::pair<int32_t, int32_t>> slotsAndExp;
+        int32_t best; // slot, -1 for none
+    } cases[] = {
+        {"the first full card", kRecipeCard, {{30, 300}, {31, 1000}, {32, 1200}}, 31},
+        {"none full: the most EXP", kRecipeCard, {{30, 300}, {31, 500}, {32, 0}}, 31},
+        {"no EXP at all", kRecipeCard, {{30, 0}}, -1},
+        {"a card without its row ends the tab", kRowlessCard, {{30, 0}, {31, 800}}, -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const auto& [slot, exp] : c.slotsAndExp)
+            ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, card(c.itemId, exp, 700 + slot)));
+        const VUserInterfaceItem* best = inventory->FindBestSlotByItemId(c.itemId);
+        EXPECT_EQ(best ? best->GetContainerSlot() : -1, c.best);
+        if (c.itemId == kRecipeCard)
+            EXPECT_EQ(inventory->CountCardsOfRarity(2), static_cast<int32_t>(c.slotsAndExp.size()));
+        for (const auto& [slot, exp] : c.slotsAndExp)
+            inventory->ClearSlot(InventoryDialog_cl::kBagContainer, slot, false);
+    }
+    EXPECT_EQ(inventory->CountCardsOfRarity(2), 0);
+}
+
+TEST_F(InventoryRebuildTest, AnItemOfACardRecipeShowsTheCardMakingHelpUntilItWasShown)
+{
+    CHelpPopupManager& help = CHelpPopupManager::GetInstance();
+    help.Reset();
+    const int32_t card = kRecipeCard;
+    const struct
+    {
+        const char* name;
+        int32_t itemId;
+        std::vector<int32_t> shown;
+    } cases[] = {
+        {"the recipe's card: the making help first", card, {500}},
+        {"the same card again: the card help", card, {500, 501}},
+        {"the recipe's held item, the making help already seen", kShownPotion, {500, 501}},
+    };
+    int32_t slot = 20;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(inventory->AddItem(2, slot, ShownItem(c.itemId, 400 + slot), false));
+        ++slot;
+        for (const int32_t popup : {500, 501})
+            EXPECT_EQ(help.WasShown(popup), std::count(c.shown.begin(), c.shown.end(), popup) == 1) << popup;
+    }
+    help.Reset();
+    ASSERT_TRUE(inventory->AddItem(2, slot, ShownItem(kShownPotion, 499), false));
+    EXPECT_TRUE(help.WasShown(500)) << "the recipe's held item shows it to a character who has not seen it";
+    help.Reset();
 }
 } // namespace
 

@@ -85,7 +85,7 @@ protected:
                       item(kMenuWorn, 7, 1)};
         rows.items.back().f65_66 = {1, 2};
         rows.items[2].discardKind = 3;
-        rows.items[0].periodKind = 2; // a potion whatever the gauges show
+        rows.items[0].gaugeCheckExemption = 2; // a potion whatever the gauges show
         rows.items[1].Item_Script_ID = kMenuBox;
         tb_item_script boxName;
         boxName.id = kMenuBox;

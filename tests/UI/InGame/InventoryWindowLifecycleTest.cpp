@@ -55,6 +55,7 @@ Testing::CharacterTableRows LifecycleRows()
     for (tb_Item& item : rows.items)
     {
         item.periodKind = 1;
+        item.periodValue = 30;
         item.maxStack = 5;
         item.Item_Script_ID = static_cast<uint32_t>(kLifecycleScript);
     }

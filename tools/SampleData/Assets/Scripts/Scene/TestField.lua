@@ -1,7 +1,7 @@
 -- The scene script of the test-client world (maze 10001), run when the world has loaded with the local player
 -- and the party. It peoples the marsh around the start: a mudcrab and two marsh wisps, of which the one on the
--- far bank fades away at once, a ferryman and a guide who has no name of their own, and a lantern post by the
--- landing; the whirl is put on the first skill key.
+-- far bank fades away at once, a ferryman and a guide who has no name of their own, a shopkeeper far up the bank,
+-- and a lantern post by the landing; the whirl is put on the first skill key.
 local kMonsters = {
     {table = 101, x = 150, y = -250, z = 110},
     {table = 102, x = -150, y = -250, z = 110},
@@ -10,6 +10,7 @@ local kMonsters = {
 local kNpcs = {
     {id = 5001, table = 201, x = 80, y = -200, z = 110},
     {id = 5002, table = 202, x = -80, y = -200, z = 110},
+    {id = 5003, table = 204, x = 1500, y = 1500, z = 110},
 }
 
 local function At(place)
