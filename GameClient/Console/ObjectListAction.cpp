@@ -18,6 +18,7 @@
 #include "GameClient/Console/PickUpDropAction.h"
 #include "GameClient/Console/ServerProjectileAction.h"
 #include "GameClient/Console/ShadowStateAction.h"
+#include "GameClient/Console/SpeechBubbleAction.h"
 #include "GameClient/Console/TestDeathAction.h"
 #include "GameClient/Console/TransportAction.h"
 #include "GameClient/Console/CinemaTalkAction.h"
@@ -61,6 +62,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"ObjectShadows", &ObjectShadowsAction::Create},
     {"ShadowState", &ShadowStateAction::Create},
     {"Authority", &AuthorityLevelAction::Create},
+    {"SpeechBubble", &SpeechBubbleAction::Create},
 };
 } // namespace
 
