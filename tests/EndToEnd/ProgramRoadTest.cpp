@@ -197,6 +197,8 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
                          "weapon(111000002) items(3)",
                          "OtherPlayers>> count(1)", "[player] panel InGamePanel_cl"});
     EXPECT_FALSE(Contains(result, "No local player"));
+    EXPECT_TRUE(Contains(result, "target(4294967295) pace(1.00) picked items(3)"))
+        << "each of her three worn items (her weapon and two pieces of her own model) picks her as she does";
 }
 
 // Once the play scene has asked for the titles, the server checks the connection, echoes the heartbeats and
