@@ -25,9 +25,9 @@ constexpr int32_t kBossRow = 160;
 constexpr uint32_t kFriendly = 9501;
 constexpr uint32_t kBoss = 9502;
 // The Warrior's whirl and the judgment of its action data.
-constexpr int32_t kWhirlSkill = 5001;
-constexpr int16_t kWhirlJudgment = 101;
-constexpr int32_t kHpAfterHit = 70;
+constexpr int32_t kRowansWhirl = 5001;
+constexpr int16_t kRowansWhirlJudgment = 101;
+constexpr int32_t kHpLeftByTheWhirl = 70;
 
 // Rowan's whirl with one hit on the target, which keeps the HP left.
 STAttackResultInfo RowansWhirlOn(uint32_t targetId)
@@ -36,14 +36,14 @@ STAttackResultInfo RowansWhirlOn(uint32_t targetId)
     frame.attackerId = Testing::LoginRoad::kCharacterId;
     frame.pos.position = {60.0f, 2.0f, 3.0f};
     frame.pos.direction = 180.0f;
-    frame.skillId = kWhirlSkill;
-    frame.triggerIndex = kWhirlJudgment;
+    frame.skillId = kRowansWhirl;
+    frame.triggerIndex = kRowansWhirlJudgment;
     frame.damageFrameFlag = 1;
     STAttackHitInfo hit;
     hit.targetId = targetId;
     hit.reactionType = 1;
     hit.damage = 30;
-    hit.targetHp = kHpAfterHit;
+    hit.targetHp = kHpLeftByTheWhirl;
     hit.hitPart = 255;
     frame.hits = {hit};
     return frame;
@@ -90,7 +90,7 @@ TEST_F(TargetFrameRoadTest, AFriendlyCreatureGetsNoFrameAndABossTakesTheBossFram
         << "the grade-4 king takes the boss frame, slot 1";
     EXPECT_FALSE(AnyCallStarts(hps, "SetHp(2, " + std::to_string(kBoss) + ","));
     EXPECT_TRUE(std::regex_search(text, std::regex("SetHp\\(1, " + std::to_string(kBoss) + ", u\"[^\"]*\", 0, " +
-                                                   std::to_string(kHpAfterHit) + ", ")))
+                                                   std::to_string(kHpLeftByTheWhirl) + ", ")))
         << "with the HP the server left it and the row's table value 0";
 }
 } // namespace

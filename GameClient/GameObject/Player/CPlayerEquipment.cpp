@@ -10,7 +10,6 @@
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
-#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -185,18 +184,6 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     if (!EquipItem(*item, subModelIndex)) return false;
     FinishSlotChange(*this, slot, true);
     return true;
-}
-
-void CPlayer::FileItemForPicking(const CItem* item, bool file)
-{
-    if (!item || !Interaction().IsFiledWithManager()) return;
-    VisBaseEntity_cl* entity = item->GetEntity();
-    if (!entity) return;
-    InterActionManager& manager = InterActionManager::GetInstance();
-    if (file)
-        manager.AddEntity(entity, InterActionManager::kKindPlayer);
-    else
-        manager.RemoveEntity(entity, InterActionManager::kKindPlayer);
 }
 
 // Whether the player uses furniture that holds equipment changes back.
