@@ -16,6 +16,7 @@
 #include "GameClient/Console/ObjectShadowsAction.h"
 #include "GameClient/Console/OtherPlayersAction.h"
 #include "GameClient/Console/PickUpDropAction.h"
+#include "GameClient/Console/PreloadStateAction.h"
 #include "GameClient/Console/ServerProjectileAction.h"
 #include "GameClient/Console/ShadowStateAction.h"
 #include "GameClient/Console/SpeechBubbleAction.h"
@@ -63,6 +64,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"ShadowState", &ShadowStateAction::Create},
     {"Authority", &AuthorityLevelAction::Create},
     {"SpeechBubble", &SpeechBubbleAction::Create},
+    {"PreloadState", &PreloadStateAction::Create},
 };
 } // namespace
 
