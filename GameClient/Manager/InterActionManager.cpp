@@ -97,6 +97,9 @@ void InterActionManager::Init()
 void InterActionManager::Shutdown()
 {
     VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kEntityRemoved).DeregisterCallback(this);
+    // The items still filed (kept whole by the callback until now) no longer call back when they go later.
+    for (const VisBaseEntity_cl* entity : m_entities)
+        if (const auto item = m_attachItems.find(entity); item != m_attachItems.end()) item->second->SetFiledKind(-1);
     Reset();
 }
 
