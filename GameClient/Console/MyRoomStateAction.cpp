@@ -10,6 +10,7 @@
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
 
 #include <string>
 
@@ -57,6 +58,20 @@ std::string PieceList(const CBatchLayer& layer, bool saved)
     return text;
 }
 
+// serial@(x, y, z)/yaw for each placed piece, in serial order.
+std::string PiecePlaces(const CBatchLayer& layer)
+{
+    std::string text;
+    for (const int64_t serial : layer.GetPlacedSerials(false))
+    {
+        const CBatchObject* piece = layer.GetBatchObject(serial);
+        const hkvVec3 at = piece->GetPosition();
+        AppendRoomEntry(text, OS::Format("%lld@(%.1f, %.1f, %.1f)/%.1f", static_cast<long long>(serial), at.x, at.y,
+                                         at.z, piece->GetOrientation().x));
+    }
+    return text;
+}
+
 std::string OpenDoors(const CBatchLayer& layer)
 {
     std::string text;
@@ -97,6 +112,7 @@ void LogLayer(CDebugLog& log, const CMyRoomMgr& rooms)
                 static_cast<long long>(selected ? selected->m_serial : CBatchObject::kNoSerial),
                 static_cast<int32_t>(layer->GetHighlightedCells().size()), OpenDoors(*layer).c_str());
     log.ShowLog(0, "MyRoomState>> room(%s)", RoomSurfaces().c_str());
+    log.ShowLog(0, "MyRoomState>> pieces(%s)", PiecePlaces(*layer).c_str());
 }
 } // namespace
 

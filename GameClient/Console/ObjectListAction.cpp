@@ -16,8 +16,10 @@
 #include "GameClient/Console/ObjectShadowsAction.h"
 #include "GameClient/Console/OtherPlayersAction.h"
 #include "GameClient/Console/PickUpDropAction.h"
+#include "GameClient/Console/PreloadStateAction.h"
 #include "GameClient/Console/ServerProjectileAction.h"
 #include "GameClient/Console/ShadowStateAction.h"
+#include "GameClient/Console/SpeechBubbleAction.h"
 #include "GameClient/Console/TestDeathAction.h"
 #include "GameClient/Console/TransportAction.h"
 #include "GameClient/Console/CinemaTalkAction.h"
@@ -61,6 +63,8 @@ constexpr ActionRow kObjectListActions[] = {
     {"ObjectShadows", &ObjectShadowsAction::Create},
     {"ShadowState", &ShadowStateAction::Create},
     {"Authority", &AuthorityLevelAction::Create},
+    {"SpeechBubble", &SpeechBubbleAction::Create},
+    {"PreloadState", &PreloadStateAction::Create},
 };
 } // namespace
 

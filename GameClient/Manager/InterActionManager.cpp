@@ -14,6 +14,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/GamePlugin/CAttachItem.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/OS/TextConvert.h"
@@ -90,11 +91,22 @@ InterActionManager& InterActionManager::GetInstance()
 void InterActionManager::Init()
 {
     Reset();
+    VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kEntityRemoved).RegisterCallback(this);
 }
 
 void InterActionManager::Shutdown()
 {
+    VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kEntityRemoved).DeregisterCallback(this);
+    // The items still filed (kept whole by the callback until now) no longer call back when they go later.
+    for (const VisBaseEntity_cl* entity : m_entities)
+        if (const auto item = m_attachItems.find(entity); item != m_attachItems.end()) item->second->SetFiledKind(-1);
     Reset();
+}
+
+void InterActionManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (const auto* removed = dynamic_cast<const VGamePlugInEntityRemovedDataObject*>(data))
+        RemoveEntity(removed->m_pEntity, removed->m_iKind);
 }
 
 void InterActionManager::Reset()
@@ -183,8 +195,11 @@ void InterActionManager::RefreshInteractionBoxes()
 bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)
 {
     if (!entity || !IsValidKind(kind)) return false;
-    if (const auto* item = dynamic_cast<const CAttachItem*>(entity))
+    if (auto* item = dynamic_cast<CAttachItem*>(entity))
+    {
         m_attachItems[entity] = item;
+        item->SetFiledKind(kind);
+    }
     else
         m_attachItems.erase(entity);
     if (std::find(m_entities.begin(), m_entities.end(), entity) == m_entities.end()) m_entities.push_back(entity);
@@ -200,12 +215,24 @@ void InterActionManager::RemoveEntity(VisBaseEntity_cl* entity, int32_t kind)
     // A character leaving takes the items hanging on it along.
     if (const auto* mover = dynamic_cast<const CMover*>(entity); mover && kind <= kKindMonster && !m_attachItems.empty())
     {
-        const auto hangsOnIt = [this, mover](const VisBaseEntity_cl* listed) { return HangsOn(listed, mover); };
-        m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(), hangsOnIt), m_entities.end());
-        list.erase(std::remove_if(list.begin(), list.end(), hangsOnIt), list.end());
+        std::vector<VisBaseEntity_cl*> items;
+        for (VisBaseEntity_cl* listed : m_entities)
+            if (HangsOn(listed, mover)) items.push_back(listed);
+        for (VisBaseEntity_cl* item : items)
+            StrikeOff(item, list);
     }
+    StrikeOff(entity, list);
+}
+
+void InterActionManager::StrikeOff(VisBaseEntity_cl* entity, std::vector<VisBaseEntity_cl*>& list)
+{
+    const bool listed = std::find(m_entities.begin(), m_entities.end(), entity) != m_entities.end();
     Erase(m_entities, entity);
     Erase(list, entity);
+    const auto item = m_attachItems.find(entity);
+    if (!listed || item == m_attachItems.end()) return;
+    item->second->SetFiledKind(-1);
+    m_attachItems.erase(item);
 }
 
 bool InterActionManager::HangsOn(const VisBaseEntity_cl* listed, const CMover* mover) const

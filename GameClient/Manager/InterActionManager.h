@@ -2,12 +2,15 @@
 // The registry of everything in the world the player can point at or use: players, NPCs, monsters,
 // interactive objects, personal shops and social items add themselves by kind when they enter the world and
 // remove themselves when they leave. It answers the mouse pick (the nearest usable entity on a line), and
-// hands the interaction start, end, cancel and run of an event box to the interactive object of that box.
+// hands the interaction start, end, cancel and run of an event box to the interactive object of that box. An item
+// entity filed here that goes away with its owner still in the world (an equipment change) is struck off through
+// the game plug-in's entity-removal callback, so that no list keeps it.
 #include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 
@@ -18,7 +21,7 @@ class CSocialItemObject;
 class VEventObject;
 class VisBaseEntity_cl;
 
-class InterActionManager
+class InterActionManager : public IVisCallbackHandler_cl
 {
 public:
     enum Kind : int32_t
@@ -32,14 +35,17 @@ public:
         kKindCount = 6
     };
 
-    virtual ~InterActionManager() = default;
+    ~InterActionManager() override = default;
 
     static InterActionManager& GetInstance();
 
+    // Init listens to the game plug-in's entity-removal callback, Shutdown no longer.
     void Init();
     void Shutdown();
     // Forgets every entity (they are not deleted); a world or maze change.
     void Reset();
+    // The entity-removal callback: the entity leaves the kind it was filed under.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // Builds the interactive objects of the loaded world's interaction boxes in box order; false when it stopped
     // at a box without a table row. Objects restricted to another class are not built.
@@ -50,7 +56,8 @@ public:
     void UpdateInteractiveObjects();
 
     // An entity of a kind (0 to 5) enters or leaves; other kinds are refused. An entity is listed once. A
-    // player, NPC or monster that leaves takes the item entities hanging on it along.
+    // player, NPC or monster that leaves takes the item entities hanging on it along. An item entity remembers
+    // the kind while it is filed, which the plug-in hands back when the item goes away.
     bool AddEntity(VisBaseEntity_cl* entity, int32_t kind);
     void RemoveEntity(VisBaseEntity_cl* entity, int32_t kind);
     const std::vector<VisBaseEntity_cl*>& GetEntities() const { return m_entities; }
@@ -105,12 +112,15 @@ private:
     // Whether a listed entity is an item hanging on the mover, by the items noted when they were added, so that a
     // character's removal needs no type test of every listed entity.
     bool HangsOn(const VisBaseEntity_cl* listed, const CMover* mover) const;
+    // Takes a listed entity out of the main list and the kind's; an item struck off no longer remembers its kind,
+    // so that it does not call back when it goes.
+    void StrikeOff(VisBaseEntity_cl* entity, std::vector<VisBaseEntity_cl*>& list);
     // Every listed entity the line from `start` to `end` passes through, into the trace buffer.
     int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end);
 
     std::vector<VisBaseEntity_cl*> m_entities;
     std::array<std::vector<VisBaseEntity_cl*>, kKindCount> m_kindEntities;
     // Every entity added as an item, refreshed at each add (an address may come back as another entity).
-    std::unordered_map<const VisBaseEntity_cl*, const CAttachItem*> m_attachItems;
+    std::unordered_map<const VisBaseEntity_cl*, CAttachItem*> m_attachItems;
     std::vector<VisTraceHit> m_traceHits;
 };

@@ -15,7 +15,10 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/TiXmlDocument.h"
+#include "Platform/Engine/TiXmlElement.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CharacterParticleDataManager.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -59,6 +62,27 @@ void PreloadAnimationSet(const std::string& path, bool onlyWhenFound)
     Vision::SequenceSetManager().LoadAnimSequenceSet(path.c_str());
 }
 
+// Mazes of kinds 5 and 11 preload the local player's class alone and no monster's particles.
+bool PreloadsOwnClassOnly(const tb_Maze_Info* maze)
+{
+    const uint8_t kind = maze ? maze->kind : 0;
+    return std::find(std::begin(kPreloadOwnClassMazeKinds), std::end(kPreloadOwnClassMazeKinds), kind) !=
+           std::end(kPreloadOwnClassMazeKinds);
+}
+
+// The character's particle definitions ("FXs/<name>.XML") into the walk's one manager, cleared before, and their
+// effect files preloaded.
+void PreloadParticleDefinitions(CharacterParticleDataManager& particles, const std::string& name)
+{
+    const std::string file = OS::Format("FXs/%s.XML", name.c_str());
+    if (!Vision::File.Exists(file.c_str()))
+    {
+        particles.Clear();
+        return;
+    }
+    if (particles.LoadFromXML(file.c_str())) particles.PreloadParticles();
+}
+
 // The monsters a trigger summons: one for a summon, up to three for a random summon (0 names none).
 std::vector<int32_t> MonstersSummonedBy(const ActionTrigger& trigger)
 {
@@ -78,6 +102,8 @@ bool WorldResourceHandler::PreloadSceneResources()
     std::set<uint32_t> monsters;
     std::set<uint32_t> npcs;
     std::vector<std::string> sounds;
+    CharacterParticleDataManager particles;
+    const bool ownClassOnly = PreloadsOwnClassOnly(GetCurrentMazeRow());
     for (const VMonsterSpawnBox* box : VGamePlugInSceneManager::GetInstance().GetSortedMonsterSpawnBoxes())
         for (int32_t i = 0; i < VMonsterSpawnBox::kSlotCount; ++i)
         {
@@ -88,6 +114,7 @@ bool WorldResourceHandler::PreloadSceneResources()
                 const tb_Monster* monster = tables.FindMonster(slot.monsterId);
                 if (!monster) continue;
                 PreloadActionSounds(PreloadNarrow(monster->actionDataName), sounds);
+                if (!ownClassOnly) PreloadParticleDefinitions(particles, PreloadNarrow(monster->actionDataName));
                 PreloadMonsterParts(monster->defaultPartIds[0]);
                 for (size_t part = 1; part < monster->defaultPartIds.size(); ++part)
                 {
@@ -119,18 +146,18 @@ bool WorldResourceHandler::PreloadSceneResources()
     // The detectors the class step set up have named their summons by now.
     for (int32_t id : AnimationTriggerDetectorComponent::GetPreloadSummonMobList())
         if (const tb_Monster* monster = tables.FindMonster(static_cast<uint32_t>(id)))
+        {
             for (uint32_t partsId : monster->defaultPartIds)
                 PreloadMonsterParts(partsId);
+            PreloadParticleDefinitions(particles, PreloadNarrow(monster->actionDataName));
+        }
+    particles.Clear();
     return true;
 }
 
 void WorldResourceHandler::PreloadMazeClasses()
 {
-    const tb_Maze_Info* maze = GetCurrentMazeRow();
-    const uint8_t kind = maze ? maze->kind : 0;
-    const bool ownClassOnly = std::find(std::begin(kPreloadOwnClassMazeKinds), std::end(kPreloadOwnClassMazeKinds),
-                                        kind) != std::end(kPreloadOwnClassMazeKinds);
-    if (ownClassOnly)
+    if (PreloadsOwnClassOnly(GetCurrentMazeRow()))
     {
         PlayerClassResources::PreloadCharacterClassResources(false);
         if (LocalPlayerView::Exists()) PreloadPlayerClass(LocalPlayerView::ClassId());
@@ -170,6 +197,21 @@ void WorldResourceHandler::PreloadPlayerClass(int32_t characterClass)
     PreloadActionSounds(name, sounds);
     // Setting a trigger detector up on the class's action data names its summons in the detectors' list.
     PreloadActionDataSummons(name, AnimationTriggerDetectorComponent::GetPreloadSummonMobList());
+    // The class's particle definitions, of which those bound to the animations its animation list names are
+    // preloaded: an entry with an animation file ("ani") preloads the particles of its animation's name (the file
+    // standing in for a missing name).
+    CharacterParticleDataManager particles;
+    if (!particles.LoadFromXML(OS::Format("FXs/%s.XML", name.c_str()).c_str())) return;
+    TiXmlDocument list;
+    if (!list.LoadFile(OS::Format("Character/Player/%s/%s.XML", name.c_str(), name.c_str()).c_str())) return;
+    const TiXmlElement* root = list.RootElement();
+    for (const TiXmlElement* animation = root ? root->FirstChildElement("animation") : nullptr; animation;
+         animation = animation->NextSiblingElement("animation"))
+        if (const char* ani = animation->Attribute("ani"))
+        {
+            const char* named = animation->Attribute("name");
+            particles.PreloadParticles(named ? named : ani);
+        }
 }
 
 bool WorldResourceHandler::PreloadActionSounds(const std::string& name, std::vector<std::string>& sounds)

@@ -1,5 +1,7 @@
 #include "Platform/Engine/VisParticle.h"
 
+#include <algorithm>
+
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/PathResolve.h"
@@ -125,6 +127,12 @@ VisParticleGroupManager_cl& VisParticleGroupManager_cl::GlobalManager()
 {
     static VisParticleGroupManager_cl manager;
     return manager;
+}
+
+bool VisParticleGroupManager_cl::IsFileLoaded(const char* fileName) const
+{
+    return fileName && std::any_of(m_files.begin(), m_files.end(), [fileName](const auto& file)
+                                   { return OS::EqualsIgnoreCase(file->GetFileName(), fileName); });
 }
 
 VisParticleEffectFile_cl* VisParticleGroupManager_cl::LoadFromFile(const char* fileName, int32_t)

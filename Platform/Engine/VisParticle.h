@@ -221,6 +221,8 @@ public:
     VisParticleEffectFile_cl* LoadFromFile(const char* fileName, int32_t flags = 0);
     size_t GetCurrentParticleGroupCount() const { return m_instances.CountParticleGroups(); }
     VisParticleEffectCollection_cl& Instances() { return m_instances; }
+    // Whether the effect file was loaded (any case).
+    bool IsFileLoaded(const char* fileName) const;
     // Forgets the loaded files (instances stay).
     void PurgeFiles() { m_files.clear(); }
 

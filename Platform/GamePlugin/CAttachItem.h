@@ -17,6 +17,8 @@ public:
     CAttachItem() = default;
     // The item's model (a missing file leaves the entity without a mesh) at the bone.
     CAttachItem(const std::string& modelPath, const std::string& bone);
+    // An item filed under a kind tells the program it goes away (GamePlugInCallback::kEntityRemoved).
+    ~CAttachItem() override;
 
     const std::string& GetBoneName() const { return m_bone; }
     // The character the item hangs on; null for an item entity of no character.
@@ -31,6 +33,9 @@ public:
     void SetWeaponTarget(const hkvVec3& position) { m_weaponTarget = position; ++m_weaponTargetAims; }
     const hkvVec3& GetWeaponTarget() const { return m_weaponTarget; }
     int32_t GetWeaponTargetAims() const { return m_weaponTargetAims; }
+    // The kind the program filed the entity under, handed back when it goes away; -1 (the default): none.
+    int32_t GetFiledKind() const { return m_filedKind; }
+    void SetFiledKind(int32_t kind) { m_filedKind = kind; }
 
 private:
     std::string m_bone;
@@ -38,4 +43,5 @@ private:
     int32_t m_weaponTargetResets = 0;
     hkvVec3 m_weaponTarget;
     int32_t m_weaponTargetAims = 0;
+    int32_t m_filedKind = -1;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
 
 V_IMPLEMENT_DYNCREATE(CAttachItem, VisBaseEntity_cl, &Vision::GetEngineModule())
@@ -10,6 +11,16 @@ V_IMPLEMENT_DYNCREATE(CAttachItem, VisBaseEntity_cl, &Vision::GetEngineModule())
 CAttachItem::CAttachItem(const std::string& modelPath, const std::string& bone) : m_bone(bone)
 {
     SetMesh(modelPath.c_str());
+}
+
+CAttachItem::~CAttachItem()
+{
+    if (m_filedKind < 0) return;
+    VisCallback_cl& list = VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kEntityRemoved);
+    VGamePlugInEntityRemovedDataObject removed(&list);
+    removed.m_pEntity = this;
+    removed.m_iKind = m_filedKind;
+    list.TriggerCallbacks(&removed);
 }
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/TiXmlDocument.h"
 #include "Platform/Engine/TiXmlElement.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool CharacterParticleDataManager::LoadAkashicParticleFromXML(const char* path,
@@ -34,4 +35,30 @@ bool CharacterParticleDataManager::LoadAkashicParticleFromXML(const char* path,
         dictionary[name] = std::move(particles);
     }
     return true;
+}
+
+namespace
+{
+void PreloadEffects(const std::vector<VCharacterParticleDataInfo_t>& particles)
+{
+    for (const VCharacterParticleDataInfo_t& particle : particles)
+        VisParticleGroupManager_cl::GlobalManager().LoadFromFile(particle.effectFile.c_str());
+}
+} // namespace
+
+bool CharacterParticleDataManager::LoadFromXML(const char* path)
+{
+    m_data.clear();
+    return path && LoadAkashicParticleFromXML(path, m_data);
+}
+
+void CharacterParticleDataManager::PreloadParticles() const
+{
+    for (const auto& [key, particles] : m_data)
+        PreloadEffects(particles);
+}
+
+void CharacterParticleDataManager::PreloadParticles(const std::string& key) const
+{
+    if (const auto found = m_data.find(key); found != m_data.end()) PreloadEffects(found->second);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 class VTypedObject;
+class VisBaseEntity_cl;
 
 namespace GamePlugInCallback
 {
@@ -33,6 +34,8 @@ constexpr int32_t kPlayerDouble = 22;
 constexpr int32_t kPreloadCut = 23;
 constexpr int32_t kVideoPlay = 24;
 constexpr int32_t kVideoEnd = 25;
+// An entity the program filed under a kind is going away (VGamePlugInEntityRemovedDataObject).
+constexpr int32_t kEntityRemoved = 26;
 constexpr int32_t kAddAlphaObject = 28;
 constexpr int32_t kRemoveAlphaObject = 29;
 // A cinematic talk's movie call (VScaleformCall_cl), its questions for a table text (VCinemaTalkStringQuery_cl)
@@ -65,6 +68,15 @@ public:
     using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
     int32_t m_iKind = 0;
     VString m_sText;
+};
+
+// The entity that goes away, still whole while the list runs, and the kind the program filed it under.
+class VGamePlugInEntityRemovedDataObject : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    VisBaseEntity_cl* m_pEntity = nullptr;
+    int32_t m_iKind = -1;
 };
 
 // Strings are the plug-in's; null reads as empty.

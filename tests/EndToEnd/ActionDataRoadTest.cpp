@@ -25,7 +25,7 @@ TEST(ActionDataRoadTest, OfflineStartUpLoadsTheTestClassesActionDataAndSkillTree
         "judgments, JumpLine found",
         "PlayerActionData::Load>> Character\\ActionData\\Warrior_District.adf: version 230, 2 actions, 0 attack "
         "judgments, JumpLine found",
-        "PlayerActionData::Load>> Character\\ActionData\\Warrior.adf: version 244, 10 actions, 11 attack judgments, "
+        "PlayerActionData::Load>> Character\\ActionData\\Warrior.adf: version 244, 11 actions, 11 attack judgments, "
         "JumpLine found",
         "Play Scene ActivateScene >> End",
     };

@@ -14,7 +14,10 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -296,6 +299,46 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndA
     EXPECT_EQ(door.U8(), 1);
     EXPECT_NE(text.find("[player] GameContainer: SetDropTarget"), std::string::npos) << "the door's plate";
     EXPECT_NE(text.find("doors(0)"), std::string::npos) << "front door A stands open";
+}
+
+// In the own room the server lets the player use the bench: once the screen has faded the player sits at the
+// bench's seat bone, 10 ahead of the bench in the bench's own frame (the sample model's "Warrior_Seat"), turned as
+// the bench.
+TEST_F(MyRoomFurnishingRoadTest, ThePlayerUsingTheBenchSitsAtItsSeatBoneTurnedAsTheBench)
+{
+    const uint16_t port = peer.Port();
+    auto completions = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(17, 34,
+                   [completions, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*completions == 1)
+                       {
+                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                           room.shorts = {0, kFurnishRoomType};
+                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
+                           to.Send(kRoomRoadMain, 1,
+                                   Testing::PeerRecord(STMyRoomItemList{{STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12}}}));
+                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                           return;
+                       }
+                       to.Send(kRoomRoadMain, 34, Testing::PeerRecord(STMyRoomItemUseInfo{.userId = kRoomRoadMe,
+                                                                                           .objectKey = kFurnishBench}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/myroom-seat.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    std::smatch bench;
+    ASSERT_TRUE(std::regex_search(text, bench,
+                                  std::regex(R"(MyRoomState>> pieces\(900@\(([-\d.]+), ([-\d.]+), ([-\d.]+)\)/([-\d.]+)\))")));
+    std::smatch player;
+    ASSERT_TRUE(std::regex_search(text, player,
+                                  std::regex(R"(MoverState>> id\(\d+\) pos\(([-\d.]+), ([-\d.]+), ([-\d.]+)\) yaw\(([-\d.]+)\))")));
+    const float yaw = std::stof(bench[4]) * std::numbers::pi_v<float> / 180.0f;
+    EXPECT_NEAR(std::stof(player[1]), std::stof(bench[1]) + 10.0f * std::cos(yaw), 0.05f);
+    EXPECT_NEAR(std::stof(player[2]), std::stof(bench[2]) + 10.0f * std::sin(yaw), 0.05f);
+    const float turned = std::remainder(std::stof(player[4]) - std::stof(bench[4]), 360.0f);
+    EXPECT_NEAR(turned, 0.0f, 0.05f) << "turned as the bench";
 }
 
 // The cube road's room is the furnishing road's; the server fills the cube with a stool and a lamp, answers the

@@ -197,6 +197,8 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
                          "weapon(111000002) items(3)",
                          "OtherPlayers>> count(1)", "[player] panel InGamePanel_cl"});
     EXPECT_FALSE(Contains(result, "No local player"));
+    EXPECT_TRUE(Contains(result, "target(4294967295) pace(1.00) picked items(3)"))
+        << "each of her three worn items (her weapon and two pieces of her own model) picks her as she does";
 }
 
 // Once the play scene has asked for the titles, the server checks the connection, echoes the heartbeats and
@@ -436,6 +438,9 @@ TEST_F(OnlineMazeServerRoadTest, AnotherPlayerPutOnATransportBeforeSheIsMadeRide
     EXPECT_TRUE(Contains(result, "Transport>> player(77) on(1) path time(")) << "she rides the ferry";
 }
 
+// The sample's revival item (tb_Item 620000041, kind 8576).
+constexpr int32_t kRevivalFeather = 620000041;
+
 TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheCharactersOwnAllowance)
 {
     // Once the maze has loaded the server gives the character one of three revivals used and reports it dead.
@@ -468,6 +473,28 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
     EXPECT_TRUE(Contains(result, "SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
                                  "u\"Pay to get up where you fell\", true)"))
         << "600 of cash pay for the revival of 500";
+}
+
+// A revival item is known by its kind's use kind and item kind and by its own function type (column 57), not by a
+// built-in item id: with the sample's Reed Feather (function type 1) in the bag the box offers its revival.
+TEST_F(OnlineMazeServerRoadTest, WithARevivalItemInTheBagTheRevivalBoxOffersItsRevival)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STItemInfo feather;
+                       feather.itemId = kRevivalFeather;
+                       feather.serverId = 4101;
+                       feather.count = 2;
+                       to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, feather}}, 0}));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"RevivalDialog>> open type(1) mode(0)"});
+    EXPECT_TRUE(std::regex_search(Console(result), std::regex(R"(SetReviveItem\(u"Icon_Feather.png", 2, [^\r\n]*, true\))")))
+        << "the feather's icon and the two held, switched on";
 }
 
 // One item's brooch record with its first brooch; the other places stay empty (-1).

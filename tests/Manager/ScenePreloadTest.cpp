@@ -21,6 +21,7 @@
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -61,9 +62,11 @@ protected:
         loader = std::make_unique<VLoaderTaskScheduler>();
         FmodEventLoader::GetInstance().Reset();
         AnimationTriggerDetectorComponent::GetPreloadSummonMobList().clear();
+        VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
     }
     void TearDown() override
     {
+        VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
         loader.reset();
         plugin.Reset();
         world.Reset();
@@ -83,6 +86,21 @@ protected:
     {
         const IVLoaderJob* job = loader->FindJob(model.c_str());
         return job && job->GetID() == id;
+    }
+    // Particle definitions of one key each: key -> the effect file it plays, which exists.
+    void AddParticleDefinitions(const std::string& file, std::vector<std::pair<std::string, std::string>> keys)
+    {
+        std::string text = "<FX>";
+        for (const auto& [key, effect] : keys)
+        {
+            text += "<Key name=\"" + key + "\"><Particle effect=\"" + effect + "\" bone=\"Fx_Middle\"/></Key>";
+            root.Write(effect, "");
+        }
+        root.Write(file, text + "</FX>");
+    }
+    static bool IsEffectPreloaded(const std::string& file)
+    {
+        return VisParticleGroupManager_cl::GlobalManager().IsFileLoaded(file.c_str());
     }
     static bool HasAnimationSet(const std::string& file)
     {
@@ -204,6 +222,42 @@ TEST_F(ScenePreloadTest, TheMonstersTheDetectorsSummonArePreloadedWithTheirParts
     ASSERT_TRUE(world.PreloadSceneResources());
     EXPECT_TRUE(HasJob("Character/Mob/Imp.model", 20));
     EXPECT_TRUE(HasJob("Character/Mob/Horn.model", 21));
+}
+
+TEST_F(ScenePreloadTest, ASpawnBoxMonsterAndASummonPreloadTheEffectsOfTheirParticleDefinitions)
+{
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(1, {0, 0, 0}, 0, u"Crab"),
+                                                  PreloadMonsterRow(5, {0, 0, 0}, 0, u"Imp"),
+                                                  PreloadMonsterRow(6, {0, 0, 0}, 0, u"Wisp")}}};
+    AddParticleDefinitions("FXs/Crab.XML", {{"Attack", "FXs/Crab/Claw.xfx"}, {"Die", "FXs/Crab/Burst.xfx"}});
+    AddParticleDefinitions("FXs/Imp.XML", {{"Summon", "FXs/Imp/Spark.xfx"}});
+    AddParticleDefinitions("FXs/Wisp.XML", {{"Idle", "FXs/Wisp/Glow.xfx"}});
+    AddSpawnBox({{1, 0}});
+    AnimationTriggerDetectorComponent::GetPreloadSummonMobList() = {5};
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_TRUE(IsEffectPreloaded("FXs/Crab/Claw.xfx")) << "every key of the spawn box's monster";
+    EXPECT_TRUE(IsEffectPreloaded("FXs/Crab/Burst.xfx"));
+    EXPECT_TRUE(IsEffectPreloaded("FXs/Imp/Spark.xfx")) << "the summon's";
+    EXPECT_FALSE(IsEffectPreloaded("FXs/Wisp/Glow.xfx")) << "a monster neither in a box nor summoned";
+}
+
+TEST_F(ScenePreloadTest, AClassPreloadsTheParticlesOfTheAnimationsItsAnimationListGivesAFile)
+{
+    Testing::CharacterTables tables{{.characters = {PreloadClassRow(1, u"Warrior", 1)}}};
+    AddParticleDefinitions("FXs/Warrior.XML", {{"Attack01", "FXs/Warrior/Slash.xfx"},
+                                               {"Run", "FXs/Warrior/Dust.xfx"},
+                                               {"Unlisted", "FXs/Warrior/Unused.xfx"}});
+    root.Write("Character/Player/Warrior/Warrior.XML",
+               "<animations><animation name=\"Attack01\" ani=\"Warrior_Attack01\"/><animation name=\"Run\"/>"
+               "</animations>");
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 7, "me").SetClassId(1);
+    world.m_zoneKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    objects.DestroyMyPlayer();
+    EXPECT_TRUE(IsEffectPreloaded("FXs/Warrior/Slash.xfx")) << "a listed animation with its file";
+    EXPECT_FALSE(IsEffectPreloaded("FXs/Warrior/Dust.xfx")) << "an entry without an animation file";
+    EXPECT_FALSE(IsEffectPreloaded("FXs/Warrior/Unused.xfx")) << "a key the list does not name";
 }
 
 TEST_F(ScenePreloadTest, WithoutTheBackgroundLoaderNothingIsPreloaded)

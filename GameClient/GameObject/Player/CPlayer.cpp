@@ -123,6 +123,18 @@ std::u16string CPlayer::GetNameW() const
     return OS::Utf8ToUtf16(GetName());
 }
 
+void CPlayer::FileItemForPicking(const CItem* item, bool file)
+{
+    if (!item || !Interaction().IsFiledWithManager()) return;
+    VisBaseEntity_cl* entity = item->GetEntity();
+    if (!entity) return;
+    InterActionManager& manager = InterActionManager::GetInstance();
+    if (file)
+        manager.AddEntity(entity, InterActionManager::kKindPlayer);
+    else
+        manager.RemoveEntity(entity, InterActionManager::kKindPlayer);
+}
+
 // The class's character row (null before one is set).
 void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {

@@ -329,6 +329,9 @@ private:
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     bool EquipItem(const CItem& item, int32_t subModelIndex);
     void RemoveItem(uint8_t type);
+    // A player filed for picking files the entities of its worn items and base parts with it, so that a ray
+    // through its sword picks the player; an item taken off is struck off first.
+    void FileItemForPicking(const CItem* item, bool file);
     PlayerEquipment m_equipment;
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
     PlayerCustomize m_customize;

@@ -214,6 +214,7 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
         ShowPromotionWeaponEffect(nullptr);
     if (type == CharacterEquipmentModels::kWeaponSlot)
         if (CItem* weapon = equip.GetEquipItem(CharacterEquipmentModels::kWeaponSlot)) weapon->HideUpgradeEffect();
+    FileItemForPicking(equip.GetEquipItem(type), false);
     if (equip.IsEquip(type)) equip.ClearEquipItem(type);
     equip.SetEquipItem(type, item);
     CItem* worn = equip.GetEquipItem(type);
@@ -241,6 +242,7 @@ bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
         type == PlayerEquipment::kBodyLinkedSlot)
         m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildUnderwear);
     if (type == PlayerEquipment::kHairSlot) ChangeHairColor(static_cast<int32_t>(item.GetID()), 0);
+    FileItemForPicking(worn, true);
     if (IsStatus(OBJ_STATUS_INVISIBLE)) worn->ShowEntity(false, true);
     return true;
 }
@@ -262,12 +264,14 @@ void CPlayer::RemoveItem(uint8_t type)
     if (type == PlayerEquipment::kUnderwearSlot) ChangeUnderwear(0, 0);
     if (type == kSocksSlot) ChangeSocks(0, 0);
     if (type == PlayerEquipment::kHairSlot) ChangeHairColor(m_customize.GetHairColour(), 0);
+    FileItemForPicking(worn, false);
     equip.ClearEquipItem(type);
     if (type == CharacterEquipmentModels::kBodySlot)
     {
         RestoreBody(*this);
         m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks | PlayerEquipment::kRebuildUnderwear);
     }
+    FileItemForPicking(equip.GetBaseEquipItem(CEquipItem::ItemTypeToBaseEquip(type)), true);
     if (type == kSocksSlot || type == PlayerEquipment::kLinkedGearSlot || type == PlayerEquipment::kBodyLinkedSlot)
         m_equipment.AddRebuildFlags(PlayerEquipment::kRebuildSocks);
     if (type == PlayerEquipment::kUnderwearSlot || type == kSocksSlot || type == PlayerEquipment::kBodyLinkedSlot)

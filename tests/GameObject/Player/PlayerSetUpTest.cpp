@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace
 {
@@ -33,6 +35,10 @@ constexpr uint32_t kLinkedCoat = 941000001;
 constexpr uint32_t kBodyWithCoat = 941000002;
 constexpr uint32_t kBodyWithoutCoat = 941000003;
 constexpr uint32_t kSecondHandShield = 941000004;
+// Two swords with models of their own, worn in the weapon slot (item-table slot kind 1).
+constexpr uint32_t kPickedSword = 941000005;
+constexpr uint32_t kOtherSword = 941000006;
+constexpr uint8_t kWeaponKind = 1;
 
 tb_Item LinkedItemRow(uint32_t id, uint8_t linkFlag, uint32_t linkedId)
 {
@@ -54,6 +60,14 @@ Testing::CharacterTableRows PlayerSetUpRows()
     // The body worn with the coat links to its form without it; the coat carries the link flag.
     rows.items = {LinkedItemRow(kLinkedCoat, 1, 0), LinkedItemRow(kBodyWithCoat, 0, kBodyWithoutCoat),
                   LinkedItemRow(kBodyWithoutCoat, 1, 0), LinkedItemRow(kSecondHandShield, 0, 0)};
+    for (const uint32_t sword : {kPickedSword, kOtherSword})
+    {
+        tb_Item row = LinkedItemRow(sword, 0, 0);
+        row.Item_Model_ID = 1;
+        rows.items.push_back(row);
+        rows.classifications.push_back(Testing::ItemClassifyRow(sword, kWeaponKind));
+    }
+    rows.itemModels = {Testing::ItemModelRow(1, u"Items/Sword.model")};
     return rows;
 }
 
@@ -123,6 +137,63 @@ TEST_F(PlayerSetUpTest, OnlyOtherPlayersAreAmongWhatTheMouseCanPointAt)
     other->DeInitFunction();
     EXPECT_FALSE(IsListedForPicking(other.GetPtr()));
     Vision::Game.RemoveEntity(other.GetPtr()); // the engine's list outlives the test
+}
+
+// Another player's worn item is among what the mouse can point at, as the player; the entity of an item taken off
+// or replaced leaves the lists, and so does one the plug-in lets go of by itself.
+TEST_F(PlayerSetUpTest, AnotherPlayersWornItemPicksThePlayerAndLeavesTheListsWithItsEntity)
+{
+    InterActionManager& interactions = InterActionManager::GetInstance();
+    interactions.Init();
+    VSmartPtr<CPlayer> other = Player();
+    other->SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
+    Vision::Game.AddEntity(other.GetPtr());
+    ASSERT_TRUE(other->EquipChange(CharacterEquipmentModels::kWeaponSlot, kPickedSword));
+    CItem* weapon = other->GetEquip()->GetEquipItem(CharacterEquipmentModels::kWeaponSlot);
+    VisBaseEntity_cl* sword = weapon->GetEntity();
+    ASSERT_NE(sword, nullptr);
+    EXPECT_TRUE(IsListedForPicking(sword));
+    // Drawn (out of battle the sword is sheathed and hidden, and a trace passes it by) and on the ray.
+    sword->SetVisibleBitmask(0xFFFFFFFFu);
+    sword->SetPosition(hkvVec3(0.0f, 150.0f, 0.0f));
+    sword->SetCustomTraceBBox(hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f)));
+    float distance = 0.0f;
+    EXPECT_EQ(interactions.PickInteraction(hkvVec3(0.0f, -1000.0f, 100.0f), hkvVec3(0.0f, 9000.0f, 100.0f), distance),
+              other.GetPtr())
+        << "a ray through the sword picks the player who wears it";
+
+    const auto listedAnywhere = [&interactions](uintptr_t address)
+    {
+        const auto& all = interactions.GetEntities();
+        return std::any_of(all.begin(), all.end(),
+                           [address](const VisBaseEntity_cl* entity) { return reinterpret_cast<uintptr_t>(entity) == address; });
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        bool newEntityListed;
+    };
+    const Step steps[] = {
+        {"another sword replaces it", [&] { ASSERT_TRUE(other->EquipChange(CharacterEquipmentModels::kWeaponSlot, kOtherSword)); },
+         true},
+        {"the plug-in lets the entity go", [&] { weapon->ReleaseResource(); }, false},
+        {"the sword put back", [&] { ASSERT_TRUE(other->EquipChange(CharacterEquipmentModels::kWeaponSlot, kPickedSword)); },
+         true},
+        {"the sword taken off", [&] { ASSERT_TRUE(other->EquipChange(CharacterEquipmentModels::kWeaponSlot, 0)); },
+         false}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        const auto before = reinterpret_cast<uintptr_t>(weapon->GetEntity());
+        step.change();
+        VisBaseEntity_cl* now = weapon->GetEntity();
+        if (before != reinterpret_cast<uintptr_t>(now)) EXPECT_FALSE(listedAnywhere(before)) << "no list keeps it";
+        EXPECT_EQ(now != nullptr && IsListedForPicking(now), step.newEntityListed);
+    }
+    other->DeInitFunction();
+    Vision::Game.RemoveEntity(other.GetPtr());
+    interactions.Shutdown();
 }
 
 TEST_F(PlayerSetUpTest, APlayerOutOfViewButStillHereGoesOnTheZombieListOnceASecondWhenMadeFromARecord)
