@@ -140,6 +140,44 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAs
     EXPECT_EQ(requests->fields, expected) << "one request: the transport and the item";
 }
 
+// A force's member on another channel of the district is not drawn: Wren stands in sight, a member of Rowan's force
+// on Rowan's map, but her location key names channel 6 where Rowan is on channel 5.
+TEST_F(MapOnlineRoadTest, AForceMemberOnAnotherChannelIsNotDrawnOnTheMinimap)
+{
+    peer.OnMessage(
+        4, 6,
+        [sent = std::make_shared<std::atomic<bool>>(false)](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (sent->exchange(true)) return;
+            to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+            STPartyMemberInfo self;
+            self.charId = kCharacterId;
+            self.name = kCharacterName;
+            self.online = 1;
+            self.values = {kMapDistrict, 0, 800, 640};
+            self.mapKey = static_cast<int64_t>(kWorldKey);
+            STPartyMemberInfo wren = self;
+            wren.charId = kOtherPlayerId;
+            wren.name = kOtherPlayerName;
+            wren.mapKey = static_cast<int64_t>((kWorldKey & ~0xFF000000ull) | 0x06000000ull);
+            STPartyUserInfo force;
+            force.value1 = 5;
+            force.value2 = static_cast<int32_t>(kCharacterId);
+            force.value4 = 2;
+            force.members = {self, wren};
+            to.Send(46, 9, Testing::PeerRecord(force));
+            SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
+        });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-online.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(Line(text, "MapIcons>> minimap party(").find("party(42,77)"), std::string::npos)
+        << "the force registered Wren in the party layer";
+    EXPECT_NE(Line(text, "MapIcons>> minimap drawn").find("drawn party(42)"), std::string::npos)
+        << "but she is on another channel, so only the player is drawn there";
+}
+
 // The calls counted by each "print calls MOVIE FUNCTION" line of the function, in order.
 std::vector<size_t> PrintedCallCounts(const std::string& text, const std::string& movie, const std::string& function)
 {

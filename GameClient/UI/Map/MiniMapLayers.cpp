@@ -137,7 +137,8 @@ bool IsMinimapPartyMember(uint32_t id, uint32_t myId, bool sameChannel)
     }
     const CForceMgr& force = CForceMgr::GetInstance();
     const ForceMember* member = force.FindMember(id);
-    return member && member->presence != 0 && member->mapId == MinimapForceMapOfPlayer(force, myId);
+    return member && member->presence != 0 && member->mapId == MinimapForceMapOfPlayer(force, myId) &&
+           (!sameChannel || member->GetChannel() == MinimapCurrentChannel());
 }
 
 // The quest mark's frame by the NPC's quest icon state; -1 for a state that leaves the frame.

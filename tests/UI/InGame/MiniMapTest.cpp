@@ -17,6 +17,7 @@
 #include "GameClient/Manager/IWorldModeView.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -525,6 +526,44 @@ TEST_F(MiniMapViewTest, OnlyPartyMembersOnlineOnThePlayersMapAndChannelShowInThe
     for (const auto& c : cases)
         objects.DestroyPlayer(c.id);
     CParty::GetInstance().DeleteParty();
+}
+
+// Outside a party the force's members take the party's place: present, on the map the force holds for the player
+// and, in a district, on the player's channel, which a member's location key carries in its bits 24 to 31.
+TEST_F(MiniMapViewTest, OnlyForceMembersPresentOnThePlayersMapAndChannelShowInThePartyLayer)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    const int32_t channel = Socket().GetChannel();
+    const struct
+    {
+        uint32_t id;
+        uint8_t presence;
+        int32_t mapOffset;
+        int32_t channel;
+        bool shown;
+    } cases[] = {{61, 1, 0, channel, true},
+                 {62, 0, 0, channel, false},
+                 {63, 1, 1, channel, false},
+                 {64, 1, 0, channel + 3, false}};
+    CForceMgr& force = CForceMgr::GetInstance();
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, c.id, false, 0).GetPtr(), nullptr);
+        minimap->GetMapIcons().Add(MapIconLayer_Party, c.id);
+        STPartyMemberInfo record;
+        record.charId = c.id;
+        record.online = c.presence;
+        record.values[0] = MiniMapControl_cl::CurrentWorldId() + c.mapOffset;
+        record.mapKey = (int64_t{MiniMapControl_cl::CurrentWorldId() + c.mapOffset} << 32) |
+                        (int64_t{static_cast<uint8_t>(c.channel)} << 24);
+        force.AddMember(&record, false);
+    }
+    Frame();
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestFor(MapIconLayer_Party, c.id) != nullptr, c.shown) << c.id;
+    for (const auto& c : cases)
+        objects.DestroyPlayer(c.id);
+    force.Clear();
 }
 
 TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnClipsAndTeardownRemovesBoth)
