@@ -566,6 +566,41 @@ TEST_F(MiniMapViewTest, OnlyForceMembersPresentOnThePlayersMapAndChannelShowInTh
     force.Clear();
 }
 
+// A monster in view shows unless its row keeps it off the minimap: a row whose state byte (the one before the
+// display flags) is 5, or display flags with the bit of value 4.
+TEST_F(MiniMapViewTest, AMonsterInViewShowsUnlessItsRowsStateOrDisplayFlagsKeepItOff)
+{
+    tb_Monster plain = Testing::MonsterRow(7101);
+    tb_Monster stateFive = Testing::MonsterRow(7102);
+    stateFive.reactionClass = 5;
+    tb_Monster stateFour = Testing::MonsterRow(7103);
+    stateFour.reactionClass = 4;
+    tb_Monster hidden = Testing::MonsterRow(7104);
+    hidden.flags = 4;
+    const Testing::CharacterTables tables{{.monsters = {plain, stateFive, stateFour, hidden}}};
+    minimap->LoadSceneMap(u"Map/View");
+    const struct
+    {
+        const char* name;
+        uint32_t id;
+        uint32_t tableId;
+        bool shown;
+    } cases[] = {{"a plain row", 81, 7101, true},
+                 {"row state 5", 82, 7102, false},
+                 {"row state 4", 83, 7103, true},
+                 {"display flag 4", 84, 7104, false}};
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(objects.CreateMonster(hkvVec3(510, 510, 0), c.id, c.tableId, "Crab", nullptr), nullptr) << c.name;
+        minimap->GetMapIcons().Add(MapIconLayer_Monster, c.id);
+    }
+    Frame();
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestFor(MapIconLayer_Monster, c.id) != nullptr, c.shown) << c.name;
+    minimap->GetMapIcons().Clear(MapIconLayer_Monster);
+    objects.DeleteAll();
+}
+
 TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnClipsAndTeardownRemovesBoth)
 {
     minimap->LoadSceneMap(u"Map/View");
