@@ -26,6 +26,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -135,7 +136,8 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
         if (enter) CPacketParser::ClientSocket().SendWorldBoxEnterReq(s_currentWorldId, id);
         break;
     case VEventBox::kQuest:
-        GetSceneEnvironment().questEventBox(id);
+        // The quest tracker hears of the box on entering and on leaving alike.
+        if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnEventBoxWarp(id);
         break;
     case VEventBox::kLuaFunction:
         if (enter && box->m_enabled) OnLuaFunctionBox(*box);

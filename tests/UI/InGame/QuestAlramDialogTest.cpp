@@ -13,6 +13,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
@@ -257,6 +258,35 @@ TEST_F(QuestAlramDialogTest, ARouteOverTwoWarpsHasThreeStepsAndAimsAtTheFirstPor
     tracker->RebuildAllNavigation();
     EXPECT_EQ(Last("SetArrowType"), (std::vector<std::string>{std::to_string(kTrackerFirst), "0", "2"}))
         << "in the target district";
+}
+
+// The player's entering a quest box (box type 9), and leaving it alike, moves on in a maze the tracked entry whose
+// current step warps through that box; a box of no step moves nothing.
+TEST_F(QuestAlramDialogTest, AQuestBoxMovesOnTheEntryWhoseStepWarpsThroughItOnEnteringAndOnLeaving)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    tracker->AddQuestAlram(Accept(kTrackerSecond, 1));
+    ASSERT_EQ(tracker->GetTrackedEntries().size(), 1u);
+    QuestAlram& entry = *tracker->GetTrackedEntries().front();
+    constexpr int32_t kQuestBox = 31;
+    constexpr int32_t kOtherQuestBox = 32;
+    for (const int32_t id : {kQuestBox, kOtherQuestBox})
+        AddBox(id, hkvVec3(0, 0, 0)).m_type = VEventBox::kQuest;
+    const QuestNaviStep throughTheBox{true, {QuestNaviWarp::kEventBox, kQuestBox}, {}};
+    entry.SetPath({throughTheBox, throughTheBox, {false, {}, {}}});
+    GameWorldManager& world = GameWorldManager::GetInstance();
+    world.Init(nullptr);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+    plugin.FireCollision(plugin.FindEventBox(kOtherQuestBox), true);
+    EXPECT_EQ(entry.GetStepIndex(), 0u) << "a box no step warps through";
+    plugin.FireCollision(plugin.FindEventBox(kQuestBox), true);
+    EXPECT_EQ(entry.GetStepIndex(), 1u) << "entering the box";
+    plugin.FireCollision(plugin.FindEventBox(kQuestBox), false);
+    EXPECT_EQ(entry.GetStepIndex(), 2u) << "leaving it";
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    world.DeInit();
 }
 
 TEST_F(QuestAlramDialogTest, TheDistanceIsRedrawnPerMetreAndTheAnglePerFiveDegrees)
