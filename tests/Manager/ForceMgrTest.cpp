@@ -114,9 +114,9 @@ protected:
                                       ForceBuffRow(kForcePlainBuff, 10000, 1, 3, kForcePlainBuff),
                                       ForceBuffRow(kForceScriptlessBuff, 10000, 0, 3, 999),
                                       ForceBuffRow(kForceUnlimitedBuff, 10000, 0, 0, kForceUnlimitedBuff)});
-        Testing::WriteTable<tb_Buff_Script>(
-            root, "tb_Buff_Script", {ForceBuffScript(kForceStackingBuff), ForceBuffScript(kForceShortBuff), ForceBuffScript(kForcePlainBuff),
-                                     ForceBuffScript(kForceUnlimitedBuff)});
+        Testing::WriteTable<tb_Buff_Script>(root, "tb_Buff_Script",
+                                            {ForceBuffScript(kForceStackingBuff), ForceBuffScript(kForceShortBuff),
+                                             ForceBuffScript(kForcePlainBuff), ForceBuffScript(kForceUnlimitedBuff)});
         Testing::WriteTable<tb_Maze_Info>(
             root, "tb_Maze_Info", {ForceMazeRow(kForceRaidMaze, 2), ForceMazeRow(kForceSoloMaze, 1), ForceMazeRow(kForceFieldMaze, 9)});
         Testing::WriteTable<tb_district>(root, "tb_district",
