@@ -51,7 +51,17 @@ float StackedDuration(float duration, int32_t overlap)
 {
     float extra = 0.0f;
     for (int32_t i = 1; i < overlap; ++i)
-        extra += static_cast<float>(std::max(1.0, static_cast<double>(duration) * std::pow(0.5, i)));
+    {
+        const double step = static_cast<double>(duration) * std::pow(0.5, i);
+        // Every later stack adds its 1 ms floor: they are added at once, so that a count the server sends for a
+        // buff without a limit cannot keep the loop running.
+        if (step <= 1.0)
+        {
+            extra += static_cast<float>(overlap - i);
+            break;
+        }
+        extra += static_cast<float>(step);
+    }
     return duration + extra;
 }
 } // namespace
@@ -390,17 +400,15 @@ void CForceMgr::AddBuff(uint32_t charId, int32_t buffId, float time, int32_t ove
     const tb_Buff* buff = tables ? tables->FindBuff(static_cast<uint16_t>(buffId)) : nullptr;
     if (!buff || !tables->FindBuffScript(buff->scriptId)) return;
     float duration = static_cast<float>(buff->durationMs);
-    if (buff->maxStack != 0)
+    // A maximum of 0 sets no limit; the stacks lengthen the buff either way.
+    if (buff->maxStack != 0 && overlap > buff->maxStack)
     {
-        if (overlap > buff->maxStack)
-        {
-            log.ShowLog(1, "CForceMgr::AddBuff invalid overlap buff(%d) overlap(%d)", buffId, overlap);
-            overlap = buff->maxStack;
-        }
-        if (std::find(std::begin(kLengtheningOverlapKinds), std::end(kLengtheningOverlapKinds), buff->stackMode) !=
-            std::end(kLengtheningOverlapKinds))
-            duration = StackedDuration(duration, overlap);
+        log.ShowLog(1, "CForceMgr::AddBuff invalid overlap buff(%d) overlap(%d)", buffId, overlap);
+        overlap = buff->maxStack;
     }
+    if (std::find(std::begin(kLengtheningOverlapKinds), std::end(kLengtheningOverlapKinds), buff->stackMode) !=
+        std::end(kLengtheningOverlapKinds))
+        duration = StackedDuration(duration, overlap);
     const float start = time * 1000.0f;
     const ForceMemberBuff timed{buffId, start, start + duration, overlap};
     bool updated = false;

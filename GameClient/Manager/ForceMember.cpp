@@ -1,6 +1,7 @@
 #include "GameClient/Manager/ForceMember.h"
 
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 
 namespace
 {
@@ -45,4 +46,9 @@ void ForceMember::UpdateFrom(const STPartyMemberInfo& record)
     maxStateValue = record.values[kMaxStateWord];
     stateValue = record.values[kStateWord];
     presence = record.online;
+}
+
+int32_t ForceMember::GetChannel() const
+{
+    return WorldKeyChannel(locationKey);
 }

@@ -32,6 +32,8 @@ public:
 
     // Takes the record's values; a record of the same member marks what differs, another one marks everything.
     void UpdateFrom(const STPartyMemberInfo& record);
+    // The channel the member is on: its location key carries it as a party member's does.
+    int32_t GetChannel() const;
 
     uint32_t charId = 0;
     std::u16string name;

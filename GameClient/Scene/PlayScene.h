@@ -392,7 +392,8 @@ private:
     void EnterWorldOnThisServer(int32_t worldId, int32_t channel, const STPositionInfo& entry);
     // The server answers the trip that the open teleport list asked for: the teleport item's inventory slot is
     // drawn again, and with closeList (a warp inside the world; a world entry closes it with the world) the list
-    // closes. Nothing when no pending request of the list started the trip.
+    // closes, the world moves again for this client and the player reports its position again. Nothing when no
+    // pending request of the list started the trip.
     void EndTeleportTrip(bool closeList);
     void NoteWaitingHandler(const char* name)
     {

@@ -289,6 +289,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
     {
         player->StartVerticalMove(0.0f, 0, player->IsFlying());
         player->ChangeMotion(eMotion_JumpLoop, 1, 1);
+        player->ClearLocation();
         return;
     }
     player->SnapToGround();

@@ -1,6 +1,7 @@
 // The play scene's world entry messages: the reply to a world entry (a district or a maze, possibly on another
 // game server), the maze portals that open and close, the countdown before a maze warp, and the short re-entry
 // handshake with the game server after a channel or server switch.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -147,7 +148,12 @@ void PlayScene::EndTeleportTrip(bool closeList)
     TeleportDialog_cl* list = FindDialog<TeleportDialog_cl>();
     if (!list || !list->IsUsedForThisTrip()) return;
     list->RefreshItemSlot();
-    if (closeList && m_inGamePanel) m_inGamePanel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
+    if (!closeList) return;
+    if (m_inGamePanel) m_inGamePanel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
+    // The transport request held the world still and the player's position reports back; a warp in this world
+    // ends no world change that would give them back.
+    CGeneral::GetInstance()->m_iUserLock = 0;
+    if (CMyPlayer* me = MyPlayer()) me->MoveReport().SetAllowed(true);
 }
 
 // The world change itself (it also asks for the loading scene), then what a district or a maze starts afresh.

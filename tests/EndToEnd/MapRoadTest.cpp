@@ -5,6 +5,7 @@
 // transport request with the item; when the server answers it with a warp inside the district, the inventory draws
 // the item's slot again and the list closes.
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -138,6 +140,44 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAs
     EXPECT_EQ(requests->fields, expected) << "one request: the transport and the item";
 }
 
+// A force's member on another channel of the district is not drawn: Wren stands in sight, a member of Rowan's force
+// on Rowan's map, but her location key names channel 6 where Rowan is on channel 5.
+TEST_F(MapOnlineRoadTest, AForceMemberOnAnotherChannelIsNotDrawnOnTheMinimap)
+{
+    peer.OnMessage(
+        4, 6,
+        [sent = std::make_shared<std::atomic<bool>>(false)](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            if (sent->exchange(true)) return;
+            to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+            STPartyMemberInfo self;
+            self.charId = kCharacterId;
+            self.name = kCharacterName;
+            self.online = 1;
+            self.values = {kMapDistrict, 0, 800, 640};
+            self.mapKey = static_cast<int64_t>(kWorldKey);
+            STPartyMemberInfo wren = self;
+            wren.charId = kOtherPlayerId;
+            wren.name = kOtherPlayerName;
+            wren.mapKey = static_cast<int64_t>((kWorldKey & ~0xFF000000ull) | 0x06000000ull);
+            STPartyUserInfo force;
+            force.value1 = 5;
+            force.value2 = static_cast<int32_t>(kCharacterId);
+            force.value4 = 2;
+            force.members = {self, wren};
+            to.Send(46, 9, Testing::PeerRecord(force));
+            SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
+        });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-online.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(Line(text, "MapIcons>> minimap party(").find("party(42,77)"), std::string::npos)
+        << "the force registered Wren in the party layer";
+    EXPECT_NE(Line(text, "MapIcons>> minimap drawn").find("drawn party(42)"), std::string::npos)
+        << "but she is on another channel, so only the player is drawn there";
+}
+
 // The calls counted by each "print calls MOVIE FUNCTION" line of the function, in order.
 std::vector<size_t> PrintedCallCounts(const std::string& text, const std::string& movie, const std::string& function)
 {
@@ -190,6 +230,49 @@ TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClos
         << "a cell beyond the page's 48";
     EXPECT_NE(text.find("[player] GameContainer: SetSlotNewIcon(3, false)"), std::string::npos)
         << "the teleport item's cell, on the page on view";
+}
+
+// Wren, in sight since the district's entry, runs east from where she stands (60, 2) right after the local
+// player's warp.
+constexpr float kWrenRunEndX = 360.0f;
+
+TEST_F(MapOnlineRoadTest, AfterTheWarpATeleportItemAskedForAnotherPlayersRunMovesHer)
+{
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer()));
+                       SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
+                   });
+    peer.OnMessage(4, 64,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(4, 8,
+                               Testing::PeerRecord(STWorldWarpResult{
+                                   static_cast<int32_t>(kCharacterId), {0, {1.0f, kTeleportWarpY, 3.0f}, 90.0f}}));
+                       STMoveInfo run;
+                       run.moverId = Testing::LoginRoad::kOtherPlayerId;
+                       run.position = {60.0f, 2.0f, 3.0f};
+                       run.destYaw = 90.0f;
+                       run.target = {kWrenRunEndX, 2.0f};
+                       run.moveSpeed = 300.0f;
+                       to.Send(5, 2, Testing::PeerRecord(run));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-teleport-others.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const size_t warped = text.find("zone warp (1.000000,60.000000,3.000000)");
+    ASSERT_NE(warped, std::string::npos) << "the server's answer warped the player";
+    const size_t wren = text.find("OtherPlayers>> id(77)", warped);
+    ASSERT_NE(wren, std::string::npos) << "Wren is in sight after the warp";
+    const size_t pos = text.find("pos(", wren);
+    float x = 0.0f;
+    float y = 0.0f;
+    ASSERT_EQ(std::sscanf(text.c_str() + pos, "pos(%f, %f)", &x, &y), 2);
+    EXPECT_GT(x, 60.0f) << "her run took her away from where she stood";
+    EXPECT_LE(x, kWrenRunEndX) << "towards its end";
+    EXPECT_FLOAT_EQ(y, 2.0f);
 }
 
 // The district the server's answer to the teleport request takes the player into.

@@ -116,4 +116,30 @@ TEST_F(RemoteMoveRoadTest, TheServersRunAndStopOfAnotherPlayerMoveHerInTheClient
     EXPECT_NEAR(places[2].yaw, kStopYaw, 1.0f) << "facing the stop's yaw";
     EXPECT_TRUE(Testing::Contains(result, "receive_eSUB_CMD_MOVE_ROTATION : 400.0")) << "the refused turn is logged";
 }
+// A channel change the server cuts short (no fields at all) moves the player nowhere: Wren, in sight, stays in
+// the client, and the client does not tell the server again that its world is ready.
+TEST_F(RemoteMoveRoadTest, AChannelChangeCutShortLeavesThePlayerWithEveryoneInSight)
+{
+    const auto inSight = std::make_shared<std::atomic<bool>>(false);
+    peer.OnMessage(4, 6,
+                   [inSight](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (!inSight->exchange(true))
+                           to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer()));
+                   });
+    const auto sentOnce = std::make_shared<std::atomic<bool>>(false);
+    peer.OnMessage(5, 1,
+                   [sentOnce](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (!sentOnce->exchange(true)) to.Send(241, 2);
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/remote-move.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    ASSERT_FALSE(peer.ReceivedOf(5, 1).empty()) << "the player's run was reported";
+    EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u) << "the world was reported ready once, on arrival";
+    const std::vector<WrenPlace> places = WrenPlaces(Testing::Console(result));
+    EXPECT_EQ(places.size(), 3u) << "Wren is in sight before, during and after the player's run";
+    EXPECT_EQ(Testing::Console(result).find("OtherPlayers>> count(0)"), std::string::npos);
+}
 } // namespace

@@ -35,6 +35,7 @@ constexpr uint16_t kForceStackingBuff = 41; // 10 s, stacks up to 3 (kind 0)
 constexpr uint16_t kForceShortBuff = 42;    // 1 ms, stacks up to 3 (kind 0)
 constexpr uint16_t kForcePlainBuff = 43;    // 10 s, stacks up to 3 (kind 1: no longer)
 constexpr uint16_t kForceScriptlessBuff = 44;
+constexpr uint16_t kForceUnlimitedBuff = 45; // 10 s, no stack limit (kind 0)
 constexpr int16_t kForceDistrict = 1;
 constexpr int16_t kNoForceDistrict = 2;
 constexpr uint16_t kForceRaidMaze = 500;   // maze type 2
@@ -111,9 +112,11 @@ protected:
                                      {ForceBuffRow(kForceStackingBuff, 10000, 0, 3, kForceStackingBuff),
                                       ForceBuffRow(kForceShortBuff, 1, 0, 3, kForceShortBuff),
                                       ForceBuffRow(kForcePlainBuff, 10000, 1, 3, kForcePlainBuff),
-                                      ForceBuffRow(kForceScriptlessBuff, 10000, 0, 3, 999)});
-        Testing::WriteTable<tb_Buff_Script>(
-            root, "tb_Buff_Script", {ForceBuffScript(kForceStackingBuff), ForceBuffScript(kForceShortBuff), ForceBuffScript(kForcePlainBuff)});
+                                      ForceBuffRow(kForceScriptlessBuff, 10000, 0, 3, 999),
+                                      ForceBuffRow(kForceUnlimitedBuff, 10000, 0, 0, kForceUnlimitedBuff)});
+        Testing::WriteTable<tb_Buff_Script>(root, "tb_Buff_Script",
+                                            {ForceBuffScript(kForceStackingBuff), ForceBuffScript(kForceShortBuff),
+                                             ForceBuffScript(kForcePlainBuff), ForceBuffScript(kForceUnlimitedBuff)});
         Testing::WriteTable<tb_Maze_Info>(
             root, "tb_Maze_Info", {ForceMazeRow(kForceRaidMaze, 2), ForceMazeRow(kForceSoloMaze, 1), ForceMazeRow(kForceFieldMaze, 9)});
         Testing::WriteTable<tb_district>(root, "tb_district",
@@ -330,6 +333,11 @@ TEST_F(ForceMgrTest, StackedBuffsLastLongerByHalvingStepsAndTooManyStacksAreLogg
         {"five stacks count as three", kForceStackingBuff, 5, 17500.0f, 3, true},
         {"each step at least 1 ms", kForceShortBuff, 3, 3.0f, 3, false},
         {"a kind that does not lengthen", kForcePlainBuff, 3, 10000.0f, 3, false},
+        {"four stacks of a buff without a limit", kForceUnlimitedBuff, 4, 18750.0f, 4, false},
+        // 10 s, then 5 s, 2.5 s, ... down to the 1 ms floor at the fourteenth stack (10000 / 2^14 < 1): the
+        // halving steps sum to 10000 - 10000 / 2^13 ms, and every stack after them adds 1 ms.
+        {"two thousand million stacks without a limit", kForceUnlimitedBuff, 2000000000,
+         10000.0f + (10000.0f - 10000.0f / 8192.0f) + (2000000000.0f - 14.0f), 2000000000, false},
     };
     Form({ForceMemberRecord(9, u"Ava")});
     for (const Case& c : cases)

@@ -32,6 +32,7 @@
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/SampleMovies.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,28 @@ TEST_F(PlaySceneInventoryMessagesTest, TheListAtWorldEntryFillsTheWornItemsAndEv
     EXPECT_EQ(FindDialog<QuickSlotDialog_cl>()->GetItemRefreshCount(), 1);
     EXPECT_EQ(player->GetEquippedItem(CEquipItem::ItemSlotToEquipSlot(CEquipItem::kSelectorGear, 2)), -1)
         << "the list binds the slots; the model comes from the character record";
+}
+
+// After the list the equipment window draws its costume view marks afresh: the old marks are cleared first.
+TEST_F(PlaySceneInventoryMessagesTest, TheListAtWorldEntryRedrawsTheEquipmentWindowsCostumeViewMarks)
+{
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    ASSERT_NE(equipment, nullptr);
+    equipment->StoreDictionaryValue(EquipmentDialog_cl::kRootClip,
+                                    Testing::LoadSampleClip("equip", EquipmentDialog_cl::kRootClip));
+    VScaleformMovieInstance* movie = VScaleformManager::GlobalManager().GetMovieInstanceByFileName("equip.gfx");
+    ASSERT_NE(movie, nullptr);
+    const auto clears = [movie]
+    {
+        size_t count = 0;
+        for (const ScaleformInvocation& call : movie->InvocationsOn(EquipmentDialog_cl::kRootClip))
+            count += call.function == "ClearCostumeViewMark" ? 1 : 0;
+        return count;
+    };
+    const size_t before = clears();
+    Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 91))}, 0}).Deliver();
+    EXPECT_EQ(clears(), before + 1);
+    equipment->RemoveDictionaryEntry(EquipmentDialog_cl::kRootClip);
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, CreatedItemsOfKinds2And13TurnAVisibleInventoryToTheCashTabAtTheFirstOnesPage)

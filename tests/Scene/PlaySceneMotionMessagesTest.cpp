@@ -108,12 +108,15 @@ TEST_F(PlaySceneMotionMessagesTest, AJumpPutsHerAtItsStartAndAFallingJumpLoopsWh
     {
         int32_t falling;
         MotionType motion;
+        // A location she waited for moves to the jump's start; a fall drops it and she counts as placed.
+        bool pendingAfter;
     };
-    const Case cases[] = {{0, eMotion_JumpStart}, {1, eMotion_JumpLoop}};
+    const Case cases[] = {{0, eMotion_JumpStart, true}, {1, eMotion_JumpLoop, false}};
     for (const Case& test : cases)
     {
         wren->SetPosition_ForLua(hkvVec3());
         wren->m_sMotion = eMotion_Stand;
+        wren->SetLocationPos(hkvVec3(10.0f, 0.0f, 0.0f));
         const float facing = wren->GetDestYaw();
         Payload(5, 6, STMoveJumpInfo{kMotionWrenId, 0, {50.0f, 0.0f, 0.0f}, 120.0f, {200.0f, 0.0f}, 0, test.falling})
             .Deliver();
@@ -121,6 +124,9 @@ TEST_F(PlaySceneMotionMessagesTest, AJumpPutsHerAtItsStartAndAFallingJumpLoopsWh
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.falling;
         EXPECT_FLOAT_EQ(wren->GetDestYaw(), 120.0f) << "the message yaw is the one she turns to";
         EXPECT_NE(wren->GetYaw(), 120.0f) << "stored, not taken at once (she faced " << facing << ")";
+        EXPECT_EQ(wren->HasPendingPos(), test.pendingAfter) << test.falling;
+        EXPECT_EQ(wren->HasLocationState(VLocationSnapshot_cl::LOCATION_NEED_PLACE), test.pendingAfter)
+            << test.falling;
     }
     const hkvVec3 mine = player->GetPosition();
     player->m_sMotion = eMotion_Stand;

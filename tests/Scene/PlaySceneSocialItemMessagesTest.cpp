@@ -26,6 +26,7 @@ constexpr int32_t kSocialBench = 5001;
 constexpr int32_t kOtherSocialBench = 5002;
 constexpr uint32_t kSeatedWrenId = 320;
 constexpr uint32_t kSeatedAbsentId = 321;
+constexpr uint16_t kBenchGesture = 41;
 
 Testing::CharacterTableRows SocialItemMessageRows()
 {
@@ -35,6 +36,13 @@ Testing::CharacterTableRows SocialItemMessageRows()
     bench.size = {100, 0, 0};
     bench.maxUsers = 3;
     rows.socialItems = {bench};
+    tb_Gesture sitting;
+    sitting.id = kBenchGesture;
+    sitting.playMode = 2;
+    sitting.animationNames[0] = u"Sit_Start";
+    sitting.animationNames[1] = u"Sit_Loop";
+    sitting.animationNames[2] = u"Sit_End";
+    rows.gestures = {sitting};
     return rows;
 }
 
@@ -127,6 +135,36 @@ TEST_F(PlaySceneSocialItemMessagesTest, AUseSeatsAPlayerWhereTheServerSaysAndASt
     EXPECT_EQ(wren->SocialItem().GetKind(), 0);
     EXPECT_EQ(wren->SocialItem().GetObjectId(), 0u);
     EXPECT_TRUE(objects->GetSocialItemObject(kSocialBench)->GetUsers().empty());
+}
+
+// A player made from her character record who starts using a bench plays the gesture the bench's kind has for her
+// class; for another class the kind has no gesture and she plays none.
+TEST_F(PlaySceneSocialItemMessagesTest, AStartedUsePlaysTheGestureOfTheItemsKindForTheUsersClass)
+{
+    tables->ReplaceTable("tb_Social_Motion", std::vector<tb_Social_Motion>{{1, kSocialBenchKind, 2, 99},
+                                                                           {2, kSocialBenchKind, 1, kBenchGesture}});
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
+    for (const auto& [classId, gesture] : {std::pair<uint8_t, uint16_t>{1, kBenchGesture}, {3, 0}})
+    {
+        SCOPED_TRACE(static_cast<int>(classId));
+        objects->DestroyPlayer(kSeatedWrenId);
+        CPlayer* wren = objects->CreatePlayer(hkvVec3(), "Wren", classId, kSeatedWrenId, false, 0).GetPtr();
+        ASSERT_NE(wren, nullptr);
+        STCharInfoEx record;
+        record.charId = kSeatedWrenId;
+        record.base.name = u"Wren";
+        record.base.classId = classId;
+        record.stats.gauge[0] = 100;
+        record.stats.gaugeMax[0] = 100;
+        wren->CreatePlayer(record);
+        STSocialItemUseInfo use;
+        use.userId = static_cast<int32_t>(kSeatedWrenId);
+        use.item =
+            SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {static_cast<int32_t>(kSeatedWrenId)});
+        Payload(45, 2, use).Deliver();
+        EXPECT_TRUE(wren->SocialItem().IsStarted());
+        EXPECT_EQ(wren->Gesture().GetId(), gesture);
+    }
 }
 
 TEST_F(PlaySceneSocialItemMessagesTest, TheStartNamesTheLocalPlayersItemAndAnOutResetsItOnlyForThatItem)

@@ -5,6 +5,7 @@
 // list asked for has the teleport item's slot drawn again, and a warp closes the list.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -663,25 +664,34 @@ TEST_F(PlaySceneTeleportTripTest, AWarpTheListAskedForDrawsTheItemsSlotAgainAndC
         uint8_t result;
         std::vector<int32_t> redrawn;
         bool openAfter;
+        // The transport request locked the world and held the player's reports; the warp it asked for frees the
+        // world at once, and every own warp's completion lets the player report again.
+        bool lockedAfter;
+        bool reportsAfter;
     } cases[] = {
-        {"the warp the list asked for", true, me, 0, {kTripSlot}, false},
-        {"a warp while no request is pending", false, me, 0, {}, true},
-        {"another player's warp", true, me + 1, 0, {}, true},
-        {"a refused warp", true, me, 1, {}, true},
+        {"the warp the list asked for", true, me, 0, {kTripSlot}, false, false, true},
+        {"a warp while no request is pending", false, me, 0, {}, true, true, true},
+        {"another player's warp", true, me + 1, 0, {}, true, true, false},
+        {"a refused warp", true, me, 1, {}, true, true, false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         OpenList(c.requestPending);
+        CGeneral::GetInstance()->m_iUserLock = 1;
+        player->MoveReport().SetAllowed(false);
         const size_t before = IconCallCount();
         Warp(c.playerId, c.result).Deliver();
         EXPECT_EQ(RedrawnSlots(before), c.redrawn);
         EXPECT_EQ(list->IsOpen(), c.openAfter);
+        EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, c.lockedAfter ? 1 : 0) << "other players' moves held";
+        EXPECT_EQ(player->MoveReport().IsAllowed(), c.reportsAfter) << "the player's own reports";
         if (!c.openAfter)
         {
             EXPECT_EQ(list->GetItemId(), 0) << "the closed list forgets its item";
         }
     }
+    CGeneral::GetInstance()->m_iUserLock = 0;
 }
 
 TEST_F(PlaySceneTeleportTripTest, AWorldEntryTheListAskedForDrawsTheItemsSlotAgainAndLeavesTheListToTheWorldChange)

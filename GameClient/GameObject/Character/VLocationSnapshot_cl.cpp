@@ -175,6 +175,13 @@ bool VLocationSnapshot_cl::IsInLoadedZone(const hkvVec3& position) const
     return false;
 }
 
+void VLocationSnapshot_cl::ClearLocation()
+{
+    m_bPendingPos = false;
+    m_vPendingPos.setZero();
+    m_iState = (m_iState & ~(LOCATION_NEED_PLACE | LOCATION_ZONE_MISSING)) | LOCATION_PLACED;
+}
+
 void VLocationSnapshot_cl::MarkZoneUnloaded()
 {
     m_bPendingPos = false;

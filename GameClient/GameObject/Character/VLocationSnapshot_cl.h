@@ -47,6 +47,8 @@ public:
     bool TryPlaceAt(const hkvVec3& position);
     bool IsInLoadedZone(const hkvVec3& position) const;
     void MarkZoneUnloaded();
+    // The pending location is dropped and the owner counts as placed where it is (a remote fall takes it over).
+    void ClearLocation();
 
     virtual void StartWaitTimer() {}
     virtual bool OnPlaced();

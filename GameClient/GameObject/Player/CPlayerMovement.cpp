@@ -11,6 +11,8 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -181,7 +183,8 @@ void CPlayer::SetSocialItem(uint16_t socialItemId, uint32_t objectId)
     if (m_appearanceApplied) StartSocialItem();
 }
 
-// Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
+// Starts the item set (or, without one, the one queued for this player at the object manager) once per item,
+// with the gesture its kind has for the player's class.
 void CPlayer::StartSocialItem()
 {
     if (m_socialItem.IsStarted()) return;
@@ -190,6 +193,13 @@ void CPlayer::StartSocialItem()
         CObjectMng* objects = CObjectMng::GetInstance();
         m_socialItem.SetKind(objects ? objects->TakeQueuedSocialAction(GetID()) : 0);
     }
+    if (!m_socialItem.HasKind()) return;
+    for (const tb_Social_Motion& motion : GameTableManager::GetInstance()->GetTable<tb_Social_Motion>())
+        if (motion.socialItemId == m_socialItem.GetKind() && motion.classId == GetClassId())
+        {
+            PlayGesture(motion.gestureId);
+            break;
+        }
     m_socialItem.Start();
 }
 

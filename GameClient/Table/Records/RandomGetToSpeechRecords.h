@@ -427,13 +427,14 @@ struct tb_Social_Item
     bool operator==(const tb_Social_Item&) const = default;
 };
 
+// The gesture a player of a class plays as it starts using a social item of a kind.
 struct tb_Social_Motion
 {
     uint16_t id = 0;
-    uint16_t f2 = 0;
-    uint8_t f3 = 0;
-    uint16_t f4 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4); };
+    uint16_t socialItemId = 0;
+    uint8_t classId = 0;
+    uint16_t gestureId = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.socialItemId, r.classId, r.gestureId); };
     bool operator==(const tb_Social_Motion&) const = default;
 };
 

@@ -42,8 +42,10 @@ constexpr float kEdgeStart = 140.0f;
 constexpr float kEdgeStep = 6.0f;
 constexpr int32_t kEdgeInwardSteps = 7;
 constexpr int32_t kEdgeOutwardSteps = 6;
-// A monster whose display flags carry this bit is hidden from the minimap.
+// A monster whose display flags carry this bit is hidden from the minimap, and one whose row state (the byte before
+// the display flags, which the monster's reactions read as its class) is this value.
 constexpr uint8_t kHiddenFromMinimap = 4;
+constexpr uint8_t kStateOffTheMinimap = 5;
 // A maze portal of this frame keeps the place it was kept at; in mazes of this kind portals outside the view go.
 constexpr int32_t kMazePortalKeptFrame = 2;
 constexpr uint8_t kMazeKindDropsOutsidePortals = 1;
@@ -137,7 +139,8 @@ bool IsMinimapPartyMember(uint32_t id, uint32_t myId, bool sameChannel)
     }
     const CForceMgr& force = CForceMgr::GetInstance();
     const ForceMember* member = force.FindMember(id);
-    return member && member->presence != 0 && member->mapId == MinimapForceMapOfPlayer(force, myId);
+    return member && member->presence != 0 && member->mapId == MinimapForceMapOfPlayer(force, myId) &&
+           (!sameChannel || member->GetChannel() == MinimapCurrentChannel());
 }
 
 // The quest mark's frame by the NPC's quest icon state; -1 for a state that leaves the frame.
@@ -351,8 +354,9 @@ void MiniMapControl_cl::ApplyQuestTargetRules(VUserInterfaceMapEntity&, int32_t 
     if (kind == 0 || kind == 1) RequestsOf(layer).pop_back();
 }
 
-// A monster gone keeps its first placement; a hidden one or one without its row goes; the others show their
-// grade's frame (one more as a quest target) and only the strong ones keep an edge icon and an arrow.
+// A monster gone keeps its first placement; a hidden one (by its row's state or display flags) or one without its
+// row goes; the others show their grade's frame (one more as a quest target) and only the strong ones keep an edge
+// icon and an arrow.
 void MiniMapControl_cl::ApplyMonsterRules(VUserInterfaceMapEntity& entity, int32_t, bool)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -360,7 +364,7 @@ void MiniMapControl_cl::ApplyMonsterRules(VUserInterfaceMapEntity& entity, int32
     if (!monster) return;
     RequestsOf(MapIconLayer_Monster).pop_back();
     const tb_Monster* row = monster->GetRow();
-    if (!row || (row->flags & kHiddenFromMinimap) != 0) return;
+    if (!row || row->reactionClass == kStateOffTheMinimap || (row->flags & kHiddenFromMinimap) != 0) return;
     const int32_t frame = MinimapMonsterFrame(row->grade);
     entity.m_frame = frame + (CQuestMgr::GetInstance().IsQuestTargetObject(row) ? 1 : 0);
     const bool inView = PlaceEntity(entity, MapIconLayer_Monster, {false, true, 0});

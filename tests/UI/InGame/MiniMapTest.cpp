@@ -17,6 +17,7 @@
 #include "GameClient/Manager/IWorldModeView.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -550,6 +551,79 @@ TEST_F(MiniMapViewTest, OnlyPartyMembersOnlineOnThePlayersMapAndChannelShowInThe
     for (const auto& c : cases)
         objects.DestroyPlayer(c.id);
     CParty::GetInstance().DeleteParty();
+}
+
+// Outside a party the force's members take the party's place: present, on the map the force holds for the player
+// and, in a district, on the player's channel, which a member's location key carries in its bits 24 to 31.
+TEST_F(MiniMapViewTest, OnlyForceMembersPresentOnThePlayersMapAndChannelShowInThePartyLayer)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    const int32_t channel = Socket().GetChannel();
+    const struct
+    {
+        uint32_t id;
+        uint8_t presence;
+        int32_t mapOffset;
+        int32_t channel;
+        bool shown;
+    } cases[] = {{61, 1, 0, channel, true},
+                 {62, 0, 0, channel, false},
+                 {63, 1, 1, channel, false},
+                 {64, 1, 0, channel + 3, false}};
+    CForceMgr& force = CForceMgr::GetInstance();
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, c.id, false, 0).GetPtr(), nullptr);
+        minimap->GetMapIcons().Add(MapIconLayer_Party, c.id);
+        STPartyMemberInfo record;
+        record.charId = c.id;
+        record.online = c.presence;
+        record.values[0] = MiniMapControl_cl::CurrentWorldId() + c.mapOffset;
+        record.mapKey = (int64_t{MiniMapControl_cl::CurrentWorldId() + c.mapOffset} << 32) |
+                        (int64_t{static_cast<uint8_t>(c.channel)} << 24);
+        force.AddMember(&record, false);
+    }
+    Frame();
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestFor(MapIconLayer_Party, c.id) != nullptr, c.shown) << c.id;
+    for (const auto& c : cases)
+        objects.DestroyPlayer(c.id);
+    force.Clear();
+}
+
+// A monster in view shows unless its row keeps it off the minimap: a row whose state byte (the one before the
+// display flags) is 5, or display flags with the bit of value 4.
+TEST_F(MiniMapViewTest, AMonsterInViewShowsUnlessItsRowsStateOrDisplayFlagsKeepItOff)
+{
+    tb_Monster plain = Testing::MonsterRow(7101);
+    tb_Monster stateFive = Testing::MonsterRow(7102);
+    stateFive.reactionClass = 5;
+    tb_Monster stateFour = Testing::MonsterRow(7103);
+    stateFour.reactionClass = 4;
+    tb_Monster hidden = Testing::MonsterRow(7104);
+    hidden.flags = 4;
+    const Testing::CharacterTables tables{{.monsters = {plain, stateFive, stateFour, hidden}}};
+    minimap->LoadSceneMap(u"Map/View");
+    const struct
+    {
+        const char* name;
+        uint32_t id;
+        uint32_t tableId;
+        bool shown;
+    } cases[] = {{"a plain row", 81, 7101, true},
+                 {"row state 5", 82, 7102, false},
+                 {"row state 4", 83, 7103, true},
+                 {"display flag 4", 84, 7104, false}};
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(objects.CreateMonster(hkvVec3(510, 510, 0), c.id, c.tableId, "Crab", nullptr), nullptr) << c.name;
+        minimap->GetMapIcons().Add(MapIconLayer_Monster, c.id);
+    }
+    Frame();
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestFor(MapIconLayer_Monster, c.id) != nullptr, c.shown) << c.name;
+    minimap->GetMapIcons().Clear(MapIconLayer_Monster);
+    objects.DeleteAll();
 }
 
 TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnClipsAndTeardownRemovesBoth)

@@ -264,6 +264,34 @@ TEST_F(QuestAlramDialogTest, ARouteOverTwoWarpsHasThreeStepsAndAimsAtTheFirstPor
         << "in the target district";
 }
 
+// The player's entering a quest box (box type 9), and leaving it alike, moves on in a maze the tracked entry whose
+// current step warps through that box; a box of no step moves nothing.
+TEST_F(QuestAlramDialogTest, AQuestBoxMovesOnTheEntryWhoseStepWarpsThroughItOnEnteringAndOnLeaving)
+{
+    QuestAlramDialog_cl* tracker = Dialog();
+    ASSERT_NE(tracker, nullptr);
+    tracker->AddQuestAlram(Accept(kTrackerSecond, 1));
+    ASSERT_EQ(tracker->GetTrackedEntries().size(), 1u);
+    QuestAlram& entry = *tracker->GetTrackedEntries().front();
+    constexpr int32_t kQuestBox = 31;
+    constexpr int32_t kOtherQuestBox = 32;
+    for (const int32_t id : {kQuestBox, kOtherQuestBox})
+        AddBox(id, hkvVec3(0, 0, 0)).m_type = VEventBox::kQuest;
+    const QuestNaviStep throughTheBox{true, {QuestNaviWarp::kEventBox, kQuestBox}, {}};
+    entry.SetPath({throughTheBox, throughTheBox, {false, {}, {}}});
+    GameWorldManager& world = GameWorldManager::GetInstance();
+    world.Init(nullptr);
+    WorldResourceHandler::GetInstance().m_zoneKind = GameWorldManager::kMaze;
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+    plugin.FireCollision(plugin.FindEventBox(kOtherQuestBox), true);
+    EXPECT_EQ(entry.GetStepIndex(), 0u) << "a box no step warps through";
+    plugin.FireCollision(plugin.FindEventBox(kQuestBox), true);
+    EXPECT_EQ(entry.GetStepIndex(), 1u) << "entering the box";
+    plugin.FireCollision(plugin.FindEventBox(kQuestBox), false);
+    EXPECT_EQ(entry.GetStepIndex(), 2u) << "leaving it";
+    world.DeInit();
+}
+
 TEST_F(QuestAlramDialogTest, TheDistanceIsRedrawnPerMetreAndTheAnglePerFiveDegrees)
 {
     QuestAlramDialog_cl* tracker = Dialog();
