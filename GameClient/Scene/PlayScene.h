@@ -222,9 +222,6 @@ public:
     bool IsFirstActivation() const { return m_firstActivation; }
     bool IsWorldUpdated() const { return m_worldUpdated; }
     std::map<int32_t, PendingSpawn>& GetPendingSpawns() { return m_pendingSpawns; }
-    // The name of the waiting handler that ran last; empty before any.
-    const std::string& GetLastWaitingHandler() const { return m_lastWaitingHandler; }
-    int32_t GetWaitingHandlerRuns() const { return m_waitingHandlerRuns; }
 
     // Brings another character onto the server's move: placed at the message position when it is more than
     // 300 units off (or when forced), then steered towards the destination at the message speed scaled by the
@@ -239,7 +236,7 @@ public:
     static uint8_t SideStepKind(float travelAgainstFacing);
 
     // The received-message handlers, one per row of the dispatch table.
-#define QM_PLAY_HANDLER(name, state) void name(XPacket& packet);
+#define QM_PLAY_HANDLER(name) void name(XPacket& packet);
 #include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
 #undef QM_PLAY_HANDLER
     void receive_NoOp(XPacket&) {}
@@ -395,11 +392,6 @@ private:
     // closes, the world moves again for this client and the player reports its position again. Nothing when no
     // pending request of the list started the trip.
     void EndTeleportTrip(bool closeList);
-    void NoteWaitingHandler(const char* name)
-    {
-        m_lastWaitingHandler = name;
-        ++m_waitingHandlerRuns;
-    }
     void InitOnFirstActivate();
     // The exchange's interest list and own registrations are emptied and, while the server has the exchange
     // switched on, asked for anew.
@@ -458,8 +450,6 @@ private:
     int32_t m_currentEscortPoint = 0;
     std::map<int32_t, PendingSpawn> m_pendingSpawns;
     int32_t m_popupFlags = 0;
-    std::string m_lastWaitingHandler;
-    int32_t m_waitingHandlerRuns = 0;
     // ---- end play-a ----
 
     // ---- play-b: gamepad input state ----

@@ -46,19 +46,6 @@ std::array<Group, 256> BuildGroups()
     return groups;
 }
 
-constexpr const char* kWaitingHandlers[] = {
-#define QM_PLAY_WAITING_WAITING(name) #name,
-#define QM_PLAY_WAITING_BUILT(name)
-#define QM_PLAY_WAITING_UNHANDLED(name)
-#define QM_PLAY_HANDLER(name, state) QM_PLAY_WAITING_##state(name)
-#include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
-#undef QM_PLAY_HANDLER
-#undef QM_PLAY_WAITING_BUILT
-#undef QM_PLAY_WAITING_UNHANDLED
-#undef QM_PLAY_WAITING_WAITING
-    // The list's end, so that the list holds something while no handler waits.
-    nullptr,
-};
 } // namespace
 
 std::span<const PlaySceneDispatchRow> GetPlaySceneDispatchRows()
@@ -77,13 +64,6 @@ const PlaySceneDispatchRow* FindPlaySceneDispatchRow(uint8_t main, uint8_t sub)
     return row != end && row->sub == sub ? row : nullptr;
 }
 
-bool IsWaitingPlaySceneHandler(const char* name)
-{
-    if (!name) return false;
-    const std::string_view wanted(name);
-    return std::any_of(std::begin(kWaitingHandlers), std::end(kWaitingHandlers),
-                       [wanted](const char* waiting) { return waiting && wanted == waiting; });
-}
 
 bool PlayScene::OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command)
 {

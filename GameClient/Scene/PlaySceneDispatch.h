@@ -18,5 +18,3 @@ struct PlaySceneDispatchRow
 std::span<const PlaySceneDispatchRow> GetPlaySceneDispatchRows();
 // The row of (main, sub), or null when the message has none.
 const PlaySceneDispatchRow* FindPlaySceneDispatchRow(uint8_t main, uint8_t sub);
-// Whether the handler of that name is declared and still waits for its body.
-bool IsWaitingPlaySceneHandler(const char* name);

@@ -11,7 +11,6 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/PlaySceneDispatch.h"
 #include "tests/Scene/DeliverReceived.h"
-#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -123,24 +122,13 @@ TEST_F(PlaySceneDispatchTest, SharedAndRepairedBindings)
 TEST_F(PlaySceneDispatchTest, EveryRowReachesTheHandlerItNames)
 {
     for (const PlaySceneDispatchRow& row : GetPlaySceneDispatchRows())
-    {
-        const int32_t runsBefore = scene.GetWaitingHandlerRuns();
         Deliver(row.main, row.sub);
-        if (std::string(row.name) == "receive_NoOp")
-            EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore) << "the empty handler does nothing";
-        else if (IsWaitingPlaySceneHandler(row.name))
-        {
-            EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore + 1) << row.name;
-            EXPECT_EQ(scene.GetLastWaitingHandler(), row.name);
-        }
-    }
     EXPECT_EQ(before.seen.size(), GetPlaySceneDispatchRows().size()) << "scenes before the play scene see each one";
     EXPECT_TRUE(after.seen.empty()) << "the play scene takes every message out of the hub";
 }
 
 TEST_F(PlaySceneDispatchTest, MessagesWithoutARowAreDroppedAndStillTakenOutOfTheHub)
 {
-    const int32_t runsBefore = scene.GetWaitingHandlerRuns();
     size_t dropped = 0;
     for (int main = 0; main < 256; ++main)
         for (int sub = 0; sub < 256; ++sub)
@@ -153,7 +141,6 @@ TEST_F(PlaySceneDispatchTest, MessagesWithoutARowAreDroppedAndStillTakenOutOfThe
     EXPECT_EQ(dropped, 65536u - 584u);
     for (uint8_t main : {0, 2, 11, 16, 22, 26, 31, 47, 49, 52, 240, 242, 255})
         Deliver(main, 1);
-    EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);
     EXPECT_TRUE(after.seen.empty());
     EXPECT_EQ(before.seen.size(), 13u);
 }
@@ -164,23 +151,5 @@ TEST_F(PlaySceneDispatchTest, AnEmptyHolderDispatchesNothing)
     hub.SetCurrentPacket(nullptr);
     const RemoteSnapshotCommand command{2, 0, 0};
     EXPECT_FALSE(scene.OnPacket(hub, 5, command));
-    EXPECT_EQ(scene.GetWaitingHandlerRuns(), 0);
-}
-} // namespace
-
-namespace
-{
-// The account's benefit (3,84), which the protocol's first lists left without behaviour, has its handler: it is
-// neither dropped as a message without behaviour nor counted among the handlers still to be written.
-TEST_F(PlaySceneDispatchTest, TheBenefitMessageRunsItsHandlerAndIsNotDropped)
-{
-    Testing::LogCapture log;
-    const int32_t runsBefore = scene.GetWaitingHandlerRuns();
-    Deliver(3, 84);
-    EXPECT_FALSE(
-        log.Contains("receive_eSUB_CMD_CHARACTER_SUB84: the client has nothing to do with this message, dropped"));
-    EXPECT_EQ(scene.GetWaitingHandlerRuns(), runsBefore);
-    EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_SUB84"));
-    EXPECT_FALSE(IsWaitingPlaySceneHandler("receive_eSUB_CMD_CHARACTER_CHECK_ENTER_MAZE"));
 }
 } // namespace

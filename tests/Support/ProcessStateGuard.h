@@ -3,7 +3,8 @@
 // it ends, so that no test sees what an earlier one left: the server's content switches with their listeners and
 // view, the engine's and the UI's timers (game time, frame time, freezing, slow motion), the option manager's
 // options and its key page's items, and the world the process stands in. The quest book is emptied: a test's
-// quests hold rows of that test's tables, which a later test's tables replace.
+// quests hold rows of that test's tables, which a later test's tables replace. The sound events a test started end
+// with it, so that a later test counts only its own.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Sound/VFmodManager.h"
 
 namespace Testing
 {
@@ -57,6 +59,7 @@ public:
         GameWorldManager::s_previousWorldKind = m_world.previousKind;
         GameWorldManager::s_mazeType5 = m_world.mazeType5;
         CQuestMgr::GetInstance().Release();
+        VFmodManager::GlobalManager().RemoveAllEvents();
     }
 
 private:
