@@ -192,6 +192,24 @@ STWorldEnterReply FurnishRoomEntry(uint16_t port, float x = 0.0f, float y = -190
     return reply;
 }
 
+// The own room of the furnishing road's type.
+STMyRoomInfo FurnishRoom()
+{
+    STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+    room.shorts = {0, kFurnishRoomType};
+    return room;
+}
+
+// The server lets the player into the furnishing road's room: the room, its placed pieces (no list without
+// pieces) and the world entry at (x, y).
+void SendFurnishRoomEntry(Testing::ProtocolPeer& to, uint16_t port, std::vector<STMyRoomItemInfo> pieces,
+                          float x = 0.0f, float y = -190.0f)
+{
+    to.Send(kRoomRoadMain, 17, Testing::PeerRecord(FurnishRoom()));
+    if (!pieces.empty()) to.Send(kRoomRoadMain, 1, Testing::PeerRecord(STMyRoomItemList{std::move(pieces)}));
+    to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, x, y)));
+}
+
 // The pieces of an edit-end request: serial, item, rotation, cell.
 std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> FurnishEditEndList(const Testing::PeerMessage& message)
 {
@@ -227,14 +245,9 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndA
                    {
                        if (++*completions == 1)
                        {
-                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                           room.shorts = {0, kFurnishRoomType};
-                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                           to.Send(kRoomRoadMain, 1,
-                                   Testing::PeerRecord(STMyRoomItemList{
-                                       {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12},
-                                        STMyRoomItemInfo{kFurnishWallpaper, kFurnishWallpaperItem, 0, 0}}}));
-                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                           SendFurnishRoomEntry(to, port,
+                                                {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12},
+                                                 STMyRoomItemInfo{kFurnishWallpaper, kFurnishWallpaperItem, 0, 0}});
                            return;
                        }
                        STItemInfo stool;
@@ -313,12 +326,7 @@ TEST_F(MyRoomFurnishingRoadTest, ThePlayerUsingTheBenchSitsAtItsSeatBoneTurnedAs
                    {
                        if (++*completions == 1)
                        {
-                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                           room.shorts = {0, kFurnishRoomType};
-                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                           to.Send(kRoomRoadMain, 1,
-                                   Testing::PeerRecord(STMyRoomItemList{{STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12}}}));
-                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                           SendFurnishRoomEntry(to, port, {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12}});
                            return;
                        }
                        to.Send(kRoomRoadMain, 34, Testing::PeerRecord(STMyRoomItemUseInfo{.userId = kRoomRoadMe,
@@ -355,10 +363,7 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubeInventoryBuysALineTidiesAndThrowsAnItemA
                    {
                        if (++*completions == 1)
                        {
-                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                           room.shorts = {0, kFurnishRoomType};
-                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                           SendFurnishRoomEntry(to, port, {});
                            return;
                        }
                        STItemInfo stool;
@@ -413,14 +418,9 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubesEquipmentWindowTakesTheWallpaperOutOfTh
                    [completions, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        if (++*completions != 1) return;
-                       STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                       room.shorts = {0, kFurnishRoomType};
-                       to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                       to.Send(kRoomRoadMain, 1,
-                               Testing::PeerRecord(STMyRoomItemList{
-                                   {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12},
-                                    STMyRoomItemInfo{kFurnishWallpaper, kFurnishWallpaperItem, 0, 0}}}));
-                       to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                       SendFurnishRoomEntry(to, port,
+                                            {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12},
+                                             STMyRoomItemInfo{kFurnishWallpaper, kFurnishWallpaperItem, 0, 0}});
                    });
     peer.OnMessage(kRoomRoadMain, 33,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -545,26 +545,18 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
                    {
                        if (++*completions == 1)
                        {
-                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                           room.shorts = {0, kFurnishRoomType};
-                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, -150.0f, 100.0f)));
+                           SendFurnishRoomEntry(to, port, {}, -150.0f, 100.0f);
                            return;
                        }
                        // The player's own room: the board's write pop-up needs one.
-                       STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                       room.shorts = {0, kFurnishRoomType};
-                       to.Send(kRoomRoadMain, 18, Testing::PeerRecord(STMyRoomLoadIndexInfo{room, {}}));
+                       to.Send(kRoomRoadMain, 18, Testing::PeerRecord(STMyRoomLoadIndexInfo{FurnishRoom(), {}}));
                        to.Send(kRoomRoadMain, 48, Testing::PeerRecord(STPollenList{{BoardRoadPot()}}));
                    });
     // The visit: the server lets the player into the room again, by the flowerpot.
     peer.OnMessage(kRoomRoadMain, 17,
                    [port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
-                       room.shorts = {0, kFurnishRoomType};
-                       to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
-                       to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port, 255.0f, -195.0f)));
+                       SendFurnishRoomEntry(to, port, {}, 255.0f, -195.0f);
                    });
     ServeTheBoard(peer);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/room-board.txt"));
