@@ -31,7 +31,7 @@ public:
     };
 
     VScaleformCall_cl(VisCallback_cl* sender, std::string target, std::string function)
-        : IVisCallbackDataObject_cl(sender), m_sTarget(std::move(target)), m_sFunction(std::move(function))
+        : IVisCallbackDataObject_cl(sender), m_sFunction(std::move(function)), m_sTarget(std::move(target))
     {
     }
 

@@ -260,7 +260,6 @@ TEST_F(PlaySceneBattleMessagesTest, TheDefenceTypeAndTheStanceReachTheirMovers)
     Payload(6, 60).Put<uint32_t>(player->GetID()).Put<int32_t>(1).Put<int32_t>(40).Deliver();
     EXPECT_EQ(player->ClassStance().GetStance(), 1);
 }
-} // namespace
 
 // The deck the skill list navigates is a chain of four skills: an accepted skill in its second to fourth place
 // takes that place's chosen bonus, and the chain ends when the skill after it could not follow.
@@ -354,3 +353,4 @@ TEST_F(PlaySceneBattleMessagesTest, AnAcceptedSkillStartsUnlessThePlayerAlreadyP
     player->CurrentAction().SetCurAction(nullptr);
     player->ClearStatus(OBJ_STATUS_ATTACK);
 }
+} // namespace

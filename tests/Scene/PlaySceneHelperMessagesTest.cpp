@@ -398,7 +398,6 @@ TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
     EXPECT_EQ(name.substr(122), u"aa(Wr");
     EXPECT_EQ(CHelperDatacontroller::SummonedName(std::u16string(121, u'a'), u"Wren").size(), 127u) << "just fits";
 }
-} // namespace
 
 TEST_F(PlaySceneHelperMessagesTest, TheCoolDownTickTakesTheFramesLengthAlsoAcrossATickWrapAndStopsAtZero)
 {
@@ -519,3 +518,4 @@ TEST_F(PlaySceneHelperMessagesTest, OnlyTheLocalPlayersSummonCountsAsItsOwnAndAM
     EXPECT_FALSE(CHelperDatacontroller::IsSummoned(helpers.GetHelpers()[0]));
     EXPECT_EQ(helpers.GetHelpers()[0].cooldownMs, 0);
 }
+} // namespace

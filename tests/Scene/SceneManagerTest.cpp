@@ -165,7 +165,6 @@ TEST_F(SceneManagerTest, DeinitDeactivatesTheCurrentSceneAndDeletesAll)
     EXPECT_EQ(scenes.GetSceneCount(), 0u);
     scenes.Init();
 }
-} // namespace
 
 // A scene is current from its change on, but active only once its activation has finished: the shop's frame
 // work and the mission windows wait for the second.
@@ -187,3 +186,4 @@ TEST_F(SceneManagerTest, TheCurrentSceneCountsAsActiveOnlyOnceItsActivationHasFi
     EXPECT_FALSE(scenes.IsCurrentSceneActive("LoginScene"));
     EXPECT_FALSE(scenes.IsCurrentSceneActive(nullptr));
 }
+} // namespace

@@ -223,7 +223,10 @@ TEST_F(WorldStreamingTest, AnEmptyOrNonTextSceneFileIsNamedOnceAndStillLoads)
         for (const std::string& line : log.Lines())
             if (line.find("World/Scenes/Case.vscene)") != std::string::npos) ++named;
         EXPECT_EQ(named, c.line ? 1u : 0u);
-        if (c.line) EXPECT_TRUE(log.Contains(c.line));
+        if (c.line)
+        {
+            EXPECT_TRUE(log.Contains(c.line));
+        }
         EXPECT_TRUE(log.Contains("WorldResourceHandler: World/Scenes/Case.vscene scene loaded."));
     }
 }

@@ -50,11 +50,6 @@ constexpr int32_t kBroochRowOfType[] = {-1, 1, 3, 0, 2, 4};
 constexpr int32_t kBroochPartSlotOfType[] = {-1, 6, 11, 1, 4, 9};
 constexpr int32_t kBroochTypeOfRow[] = {3, 1, 4, 2, 5};
 
-bool BroochIsRowType(int32_t type)
-{
-    return type >= 1 && type <= BroachDialog_cl::kRows;
-}
-
 // The brooch a record holds at a server socket; 0 for none.
 int32_t BroochAt(const STBroochInfo* record, int32_t serverSlot)
 {

@@ -276,7 +276,7 @@ void RandomOptionChangeDlg_cl::EndItemOptionChangeEffect(const VOnExternalInterf
     request.values[0] = static_cast<int32_t>(m_npcObjectId);
     for (int32_t i = 0; i < kOptionEntries; ++i)
     {
-        const bool pinned = i < call.m_iArgCount && call.Arg(static_cast<uint32_t>(i)).GetBool();
+        const bool pinned = static_cast<uint32_t>(i) < call.m_iArgCount && call.Arg(static_cast<uint32_t>(i)).GetBool();
         request.values[static_cast<size_t>(i) + 1] = pinned ? held->GetItem().options[static_cast<size_t>(i)].kind : 0;
     }
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_RENOVATE(request);

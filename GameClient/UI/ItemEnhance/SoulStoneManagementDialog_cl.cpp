@@ -228,7 +228,7 @@ void SoulStoneManagementDialog_cl::RefreshItemList()
         const ItemSocketMap* entries = CMySocketManager::GetInstance().GetItemSockets(worn->GetItem().serverId);
         if (!entries) continue;
         int32_t listed = 0;
-        for (int32_t index = 0; index < CMySocketManager::kSocketsPerItem && listed < kStonesPerItem; ++index)
+        for (int32_t index = 0; index < static_cast<int32_t>(CMySocketManager::kSocketsPerItem) && listed < kStonesPerItem; ++index)
         {
             const ItemSocketEntry* entry = entries->Get(index);
             const tb_Item_Classify* classify = entry ? StoneClassifyOf(entry->gemItemId) : nullptr;
@@ -476,7 +476,7 @@ int32_t SoulStoneManagementDialog_cl::SocketIndexOfSelection() const
                                         : nullptr;
     if (!entries) return -1;
     int32_t listed = 0;
-    for (int32_t index = 0; index < CMySocketManager::kSocketsPerItem; ++index)
+    for (int32_t index = 0; index < static_cast<int32_t>(CMySocketManager::kSocketsPerItem); ++index)
     {
         const ItemSocketEntry* entry = entries->Get(index);
         const tb_Item_Classify* classify = entry ? StoneClassifyOf(entry->gemItemId) : nullptr;

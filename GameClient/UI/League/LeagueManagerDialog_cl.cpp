@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -211,7 +212,8 @@ void LeagueManagerDialog_cl::RefreshGamePadButtons()
 {
     VScaleformGamePadManager& pad = VScaleformGamePadManager::GlobalManager();
     pad.RemoveButtonGroup(kManagerPadPanel, kManagerPadGroup);
-    std::initializer_list<ManagerPadRect> rects;
+    // The page's buttons: a view of the constant rows, which outlive the loop below.
+    std::span<const ManagerPadRect> rects;
     switch (m_page)
     {
     case 0:
@@ -219,13 +221,13 @@ void LeagueManagerDialog_cl::RefreshGamePadButtons()
     case 4:
     case 5:
     case 6:
-        rects = {kManagerSingleButton[0]};
+        rects = kManagerSingleButton;
         break;
     case 1:
-        rects = {kManagerNameCheckButtons[0], kManagerNameCheckButtons[1]};
+        rects = kManagerNameCheckButtons;
         break;
     case 2:
-        rects = {kManagerCreateButtons[0], kManagerCreateButtons[1]};
+        rects = kManagerCreateButtons;
         break;
     default:
         break;

@@ -188,7 +188,10 @@ TEST_F(PlayerSetUpTest, AnotherPlayersWornItemPicksThePlayerAndLeavesTheListsWit
         const auto before = reinterpret_cast<uintptr_t>(weapon->GetEntity());
         step.change();
         VisBaseEntity_cl* now = weapon->GetEntity();
-        if (before != reinterpret_cast<uintptr_t>(now)) EXPECT_FALSE(listedAnywhere(before)) << "no list keeps it";
+        if (before != reinterpret_cast<uintptr_t>(now))
+        {
+            EXPECT_FALSE(listedAnywhere(before)) << "no list keeps it";
+        }
         EXPECT_EQ(now != nullptr && IsListedForPicking(now), step.newEntityListed);
     }
     other->DeInitFunction();

@@ -83,7 +83,10 @@ protected:
         const bool writing = chat && chat->IsWriteMode();
         EXPECT_TRUE(this->panel->HandleEnterKey());
         EXPECT_EQ(CountOn(function), 1u);
-        if (chat) EXPECT_EQ(chat->IsWriteMode(), writing) << "Enter did not reach the chat input";
+        if (chat)
+        {
+            EXPECT_EQ(chat->IsWriteMode(), writing) << "Enter did not reach the chat input";
+        }
     }
 
     CCommunityManager& community = CCommunityManager::GetInstance();
@@ -142,7 +145,10 @@ TEST_F(AddFriendDialogTest, AListedCharacterIsInvitedUnlessAFriendARequestOrBloc
         EXPECT_EQ(c.popup != 0 && box->IsOpen(c.popup), c.popup != 0);
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.invited ? 1u : 0u);
-        if (c.invited) EXPECT_EQ(sent[0].Reader().WStr(), c.invited);
+        if (c.invited)
+        {
+            EXPECT_EQ(sent[0].Reader().WStr(), c.invited);
+        }
     }
     EXPECT_TRUE(Dialog()->IsOpen()) << "the dialog stays open after an invitation";
     panel->Toggle(AddFriendDialog_cl::kDialogType, nullptr);

@@ -417,7 +417,10 @@ TEST_F(AkashicRecordDialogTest, TheRecipeListShowsWhatCanBeMadeAndItsFilterLeave
         listed.erase(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(from));
         EXPECT_EQ(listed, c.listed) << c.name;
         EXPECT_EQ(Dialog()->GetSelectedRecipe(), c.filter ? 0u : kMadeCard) << c.name;
-        if (c.filter) EXPECT_EQ(LastCall("SetImprintStatus"), std::vector<std::string>{"false"}) << c.name;
+        if (c.filter)
+        {
+            EXPECT_EQ(LastCall("SetImprintStatus"), std::vector<std::string>{"false"}) << c.name;
+        }
     }
 }
 
@@ -635,7 +638,10 @@ TEST_F(AkashicRecordDialogTest, SynthesisMaterialsFillTheGaugeToItsCapAndTheRequ
         EXPECT_EQ(marked(static_cast<int16_t>(click.slot)), click.marked) << click.slot;
         EXPECT_EQ(dialog->GetPendingMaterialExp(), click.pending) << click.slot;
         EXPECT_FLOAT_EQ(dialog->GetGainPercent(), click.gain) << click.slot;
-        if (click.slot == 2) EXPECT_EQ(LastCall("SetSynthesisGauge"), (std::vector<std::string>{"80", "20", "100.0"}));
+        if (click.slot == 2)
+        {
+            EXPECT_EQ(LastCall("SetSynthesisGauge"), (std::vector<std::string>{"80", "20", "100.0"}));
+        }
     }
     EXPECT_EQ(Calls(AkashicRecordDialog_cl::kRootClip, "AddSynthesisMaterial").front(),
               (std::vector<std::string>{"Icon_Card.png", "2", "20001"}));

@@ -53,7 +53,7 @@ Testing::CharacterTableRows SheetRows()
 }
 
 // A worn item of the kind and slot with brooch positions 9 to 11 open and holding the three brooches of one set.
-void WearBroochedItem(STOtherCharInfo& profile, int32_t containerKind, int32_t slot, int64_t serial,
+void WearBroochedItem(STOtherCharInfo& profile, uint8_t containerKind, int16_t slot, int64_t serial,
                       const std::string& open = "000000000111000")
 {
     STItemSlotItemInfo worn{.containerKind = containerKind, .slot = slot};
@@ -170,7 +170,10 @@ TEST_F(AnotherInfoDialogTest, AReplyBeforeTheMovieLoadedOpensTheWindowAndFillsIt
     EXPECT_FALSE(weapon->IsEmpty());
     EXPECT_EQ(weapon->GetItem().serverId, 5001);
     for (int32_t slot = 0; slot < AnotherInfoDialog_cl::kAbilitySlots; ++slot)
-        if (slot != 2) EXPECT_TRUE(sheet->GetSlot(AnotherInfoDialog_cl::kAbilityArray, slot)->IsEmpty()) << slot;
+        if (slot != 2)
+        {
+            EXPECT_TRUE(sheet->GetSlot(AnotherInfoDialog_cl::kAbilityArray, slot)->IsEmpty()) << slot;
+        }
 }
 
 TEST_F(AnotherInfoDialogTest, TheViewMapsItsSlotsToMovieIndexesAndBackAndRefusesTheRest)

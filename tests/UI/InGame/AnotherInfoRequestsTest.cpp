@@ -138,7 +138,10 @@ TEST_F(AnotherInfoRequestsTest, EachListPrimesTheSheetAndSendsItsRequestAndTheRe
         EXPECT_EQ(sent[0].Sub(), c.sub);
         Testing::PeerReader fields = sent[0].Reader();
         EXPECT_EQ(static_cast<int32_t>(fields.U32()), c.characterId);
-        if (c.kind >= 0) EXPECT_EQ(fields.U8(), c.kind);
+        if (c.kind >= 0)
+        {
+            EXPECT_EQ(fields.U8(), c.kind);
+        }
         EXPECT_EQ(SheetAfterReply(), c.shown);
     }
     EXPECT_EQ(panel->Find<PartySearchDialog_cl>()->GetSelectedAwaiter(), 40) << "the last one asked for";

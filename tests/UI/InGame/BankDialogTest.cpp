@@ -286,7 +286,10 @@ TEST_F(BankDialogTest, DropsOntoTheBankCombineWhatFitsAndMoveOntoAFullStackOrAnE
         SCOPED_TRACE(c.name);
         bank->ClearTabForLineUp(16);
         VUserInterfaceItem* potions = InBag(0, BankRecord(kBankPotion, 7, 705));
-        if (c.there.itemId != -1) ASSERT_TRUE(bank->AddItem(16, 4, c.there));
+        if (c.there.itemId != -1)
+        {
+            ASSERT_TRUE(bank->AddItem(16, 4, c.there));
+        }
         ASSERT_TRUE(bank->DropItem(potions, 4));
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), 1u);

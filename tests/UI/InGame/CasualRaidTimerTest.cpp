@@ -102,7 +102,6 @@ TEST_F(CasualRaidTimerTest, TheWorldsTeardownHidesTheWidgetWithoutLoadingItsMovi
     LoadMovie();
     EXPECT_EQ(Calls(), (std::vector<std::pair<std::string, double>>{{"SetTimer", 3000.0}}));
 }
-} // namespace
 
 TEST_F(CasualRaidTimerTest, AScoreTimeBeyondWhatTheMovieHoldsStandsAtItsEnd)
 {
@@ -116,3 +115,4 @@ TEST_F(CasualRaidTimerTest, AScoreTimeBeyondWhatTheMovieHoldsStandsAtItsEnd)
     EXPECT_EQ(calls[calls.size() - 2], (std::pair<std::string, double>{"SetUpdateTimer", 2147483647.0}));
     EXPECT_EQ(calls.back(), (std::pair<std::string, double>{"SetUpdateTimer", -2147483648.0}));
 }
+} // namespace

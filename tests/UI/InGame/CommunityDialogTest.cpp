@@ -210,7 +210,10 @@ TEST_F(CommunityDialogTest, AFriendWhoLeftTheListTakesNoPlaceInTheFillsSteps)
             community.AddFriend(CommunityTestFriend(200 + n, CommunityTestName(u"B", n), 1, 1));
         for (int32_t n = 0; n < c.offline; ++n)
             community.AddFriend(CommunityTestFriend(400 + n, CommunityTestName(u"C", n), 1, 0));
-        if (!Dialog()->IsOpen()) ASSERT_NE(Open(), nullptr);
+        if (!Dialog()->IsOpen())
+        {
+            ASSERT_NE(Open(), nullptr);
+        }
         ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabFriends}));
         EXPECT_EQ(Step(), 3u);
         ASSERT_TRUE(Call("onChangeCommunityTab", {CommunityDialog_cl::kTabBlocked}));

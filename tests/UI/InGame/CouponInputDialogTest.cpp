@@ -87,7 +87,10 @@ TEST_F(CouponInputDialogTest, EachAnswerTellsItsTitleAndTextAndOnlyASuccessClose
                  {0, 7, "Registered", "String : 7", false}};
     for (const auto& c : cases)
     {
-        if (!coupon->IsOpen()) ASSERT_EQ(Open(), coupon);
+        if (!coupon->IsOpen())
+        {
+            ASSERT_EQ(Open(), coupon);
+        }
         coupon->ReceiveCouponResult(c.result, c.value);
         PumpAndUpdate();
         const auto box = LastCall("OpenMessageBox");

@@ -151,7 +151,10 @@ protected:
 TEST_F(CubeInventoryDialogTest, TheSecondEmptySlotIsFoundAndAThirdPageExistsOnlyWithNinetySevenSlots)
 {
     for (int32_t slot = 0; slot < 12; ++slot)
-        if (slot != 3 && slot != 7 && slot != 9) ASSERT_TRUE(cube->SetSlotItem(slot, CubeRecord(kCubeLamp, 100 + slot)));
+        if (slot != 3 && slot != 7 && slot != 9)
+        {
+            ASSERT_TRUE(cube->SetSlotItem(slot, CubeRecord(kCubeLamp, 100 + slot)));
+        }
     cube->SetSlotCount(1, 12);
     EXPECT_EQ(cube->FindEmptySlot(2), 7);
     EXPECT_EQ(cube->FindEmptySlot(3), 9);
@@ -195,7 +198,10 @@ TEST_F(CubeInventoryDialogTest, ADropMovesOrCombinesAsTheStackAllows)
     {
         SCOPED_TRACE(c.held);
         cube->ClearAllSlots();
-        if (c.held > 0) ASSERT_TRUE(cube->SetSlotItem(5, CubeRecord(c.dragged, 900, c.held)));
+        if (c.held > 0)
+        {
+            ASSERT_TRUE(cube->SetSlotItem(5, CubeRecord(c.dragged, 900, c.held)));
+        }
         ASSERT_TRUE(inventory->UpdateSlotItem(2, 4, CubeRecord(c.dragged, 901, c.draggedCount)));
         EXPECT_TRUE(cube->DropItem(inventory->GetSlot(2, 4), 5));
         const auto sent = Sent();
@@ -209,7 +215,10 @@ TEST_F(CubeInventoryDialogTest, ADropMovesOrCombinesAsTheStackAllows)
         EXPECT_EQ(fields.U8(), 11);
         fields.U32();
         EXPECT_EQ(fields.U16(), 5);
-        if (c.sub == 3) EXPECT_EQ(fields.U16(), c.count);
+        if (c.sub == 3)
+        {
+            EXPECT_EQ(fields.U16(), c.count);
+        }
     }
 }
 

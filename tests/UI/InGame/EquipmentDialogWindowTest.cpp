@@ -210,7 +210,10 @@ TEST_F(EquipmentDialogWindowTest, ADropFitsOnlyTheSlotsOfItsKeyAndIsAnsweredWith
         const std::vector<Testing::PeerMessage> sent = Sent();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
         EXPECT_EQ(ChatLines(), lines + (c.refusedInChat ? 1 : 0));
-        if (c.refusedInChat) EXPECT_EQ(LastChatLine(), u"refused 2");
+        if (c.refusedInChat)
+        {
+            EXPECT_EQ(LastChatLine(), u"refused 2");
+        }
         if (!c.sent) continue;
         EXPECT_EQ(sent[0].Sub(), 2);
         const std::vector<int32_t> fields = MoveFields(sent[0]);

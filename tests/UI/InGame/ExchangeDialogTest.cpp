@@ -315,8 +315,10 @@ TEST_F(ExchangeDialogTest, GradeAndStepRowsOutsideTheirListsAreIgnored)
         {
             ASSERT_EQ(sent.size(), c.taken ? 1u : 0u);
             if (c.taken)
+            {
                 EXPECT_EQ(sent[0].Fields(), SearchFields(1, 0, c.category / 100, c.category % 100, -1, -1, 55, c.grade,
                                                          c.highest, -1, grade ? 0 : c.row).Data());
+            }
         }
         else
         {
@@ -451,8 +453,10 @@ TEST_F(ExchangeDialogTest, RemainingMinutesKeepTheirSignForEveryServerEndTime)
         EXPECT_EQ(search.expired, c.expired);
         EXPECT_EQ(search.minutes, c.minutes);
         if (c.endTime > 0)
+        {
             EXPECT_EQ(market->GetRemainTimes(ExchangeDialog_cl::kMyListTimes).at(id)->state, ExchangeRemainTime::kOnSale)
                 << "a sale ending ahead is still on sale";
+        }
         market->SetTab(ExchangeDialog_cl::kSearchTab);
     }
 }

@@ -315,7 +315,10 @@ TEST_F(ForceDialogTest, LeavingAsksOnceOutsideTheHardMazesInformsInAFlaggedSecto
         }
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.firstBox == 53132 ? 0u : 1u);
-        if (!sent.empty()) EXPECT_EQ(sent[0].Sub(), 5);
+        if (!sent.empty())
+        {
+            EXPECT_EQ(sent[0].Sub(), 5);
+        }
         PumpAndUpdate();
     }
 }

@@ -72,9 +72,11 @@ TEST_F(InGamePanelNoticesTest, AServerNoticeOfChannelElevenShowsEachWordAndOneCh
     EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().colorText, u"FF0000") << "the line keeps its colour";
     EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().channelType, 11);
     for (const auto& call : Container()->Invocations())
-        if (call.function == "SetNotics")
-            for (const auto& arg : call.args)
-                EXPECT_TRUE(arg.IsStringW()) << "the notice's texts are wide";
+    {
+        if (call.function != "SetNotics") continue;
+        for (const auto& arg : call.args)
+            EXPECT_TRUE(arg.IsStringW()) << "the notice's texts are wide";
+    }
 
     panel->ShowServerNotice(3, u"x;y", u"00FF00");
     EXPECT_EQ(NoticeCalls().back(), (std::vector<std::string>{"00FF00", "xy"})) << "other channels keep one line";

@@ -575,8 +575,10 @@ TEST_F(InventoryDialogTest, ASplitLandsOnlyOnAPlaceOfThePageShown)
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
         if (c.sent)
+        {
             EXPECT_EQ(sent[0].Fields(), BagJoin(BagPos(2, kDialogPotion, 0), {2, 52, 0, 3, 0}))
                 << "the second page's place 4 is slot 52";
+        }
     }
 }
 
@@ -713,8 +715,10 @@ TEST_F(InventoryDialogTest, AMoveShowsTheTooltipUnderThePointerAgainUntilThePoin
     {
         SCOPED_TRACE(c.name);
         if (c.pointerOut)
+        {
             ASSERT_TRUE(Container()->CallExternal("onOutSlot", {VScaleformValue(InventoryDialog_cl::kDialogType),
                                                                 VScaleformValue(kPagePosition)}));
+        }
         tooltip->RemoveTooltip(false);
         tooltip->RefreshHoveredSlots(4, 2);
         EXPECT_EQ(tooltip->GetShownServerId(), c.shown);

@@ -325,7 +325,9 @@ TEST_F(InventoryRebuildTest, TheBestCardIsTheFirstFullOneElseTheOneWithTheMostEx
         const VUserInterfaceItem* best = inventory->FindBestSlotByItemId(c.itemId);
         EXPECT_EQ(best ? best->GetContainerSlot() : -1, c.best);
         if (c.itemId == kRecipeCard)
+        {
             EXPECT_EQ(inventory->CountCardsOfRarity(2), static_cast<int32_t>(c.slotsAndExp.size()));
+        }
         for (const auto& [slot, exp] : c.slotsAndExp)
             inventory->ClearSlot(InventoryDialog_cl::kBagContainer, slot, false);
     }

@@ -302,14 +302,20 @@ TEST_F(InventoryWindowLifecycleTest, TheNextBlockIsBoughtAtItsPriceOrRefusedForT
     {
         SCOPED_TRACE(c.name);
         PriceStep(1, c.level, c.costKind, c.cost);
-        if (c.itemInBag) ASSERT_TRUE(inventory->UpdateSlotItem(2, 9, LifecycleItem(kLifecyclePass, 99, 0)));
+        if (c.itemInBag)
+        {
+            ASSERT_TRUE(inventory->UpdateSlotItem(2, 9, LifecycleItem(kLifecyclePass, 99, 0)));
+        }
         ASSERT_TRUE(Container()->CallExternal("onClickInvenSlotExpand", {}));
         EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box);
         if (c.box == 327) GetMessageBox()->AnswerCurrent(true);
         else if (c.box != 0) GetMessageBox()->AnswerCurrent(false);
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(sent[0].Fields(), std::vector<uint8_t>{2}) << "the bag's kind";
+        if (c.sent)
+        {
+            EXPECT_EQ(sent[0].Fields(), std::vector<uint8_t>{2}) << "the bag's kind";
+        }
         socket.ClearPendingReply(8, 15);
         inventory->ClearKind(2);
     }

@@ -344,7 +344,10 @@ TEST_F(MazeEnterUITest, TheKeyHandlingLeavesTheEntranceOnlyItsNavigationKeys)
         SCOPED_TRACE(c.keyCode);
         const size_t before = c.function ? CountCalls(c.function) : 0;
         EXPECT_EQ(keys.OfferKeyToEntryWidgets(c.keyCode), c.consumed);
-        if (c.function) EXPECT_EQ(CountCalls(c.function), before + 1);
+        if (c.function)
+        {
+            EXPECT_EQ(CountCalls(c.function), before + 1);
+        }
     }
     entrance->SetOpenUI(false);
     EXPECT_FALSE(keys.OfferKeyToEntryWidgets(192)) << "a closed entrance takes no key";

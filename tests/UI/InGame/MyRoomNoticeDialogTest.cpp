@@ -371,8 +371,14 @@ TEST_F(MyRoomNoticeDialogTest, APostIsCheckedBeforeItIsSent)
         EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.boxId);
         const auto boxes = Calls("OpenMessageBox");
         ASSERT_EQ(boxes.size(), boxesBefore + (c.boxText ? 1u : 0u));
-        if (c.boxText) EXPECT_EQ(boxes.back()[1], c.boxText);
-        if (c.boxId == -1) EXPECT_EQ(boxes.back()[0], "Notice");
+        if (c.boxText)
+        {
+            EXPECT_EQ(boxes.back()[1], c.boxText);
+        }
+        if (c.boxId == -1)
+        {
+            EXPECT_EQ(boxes.back()[0], "Notice");
+        }
         if (GetMessageBox()->GetCurrentBoxId() != 0) GetMessageBox()->AnswerCurrent(true);
     }
     ASSERT_TRUE(Click("onClickMyroomBoardPost", {std::u16string(u"come in"), std::u16string(u"5&&0&-3&7")}));
@@ -457,7 +463,10 @@ TEST_F(MyRoomNoticeDialogTest, ATakenRewardOrNoRankIsRefusedHereAndOtherwiseTheS
         EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box);
         const auto sent = Sent();
         EXPECT_EQ(sent.size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(sent[0].Sub(), 72);
+        if (c.sent)
+        {
+            EXPECT_EQ(sent[0].Sub(), 72);
+        }
         if (c.box != 0) GetMessageBox()->AnswerCurrent(true);
     }
 }

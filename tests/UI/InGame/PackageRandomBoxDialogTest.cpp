@@ -131,7 +131,10 @@ protected:
     void OpenOn(int32_t itemId, int16_t held)
     {
         ASSERT_TRUE(inventory->UpdateSlotItem(2, 0, BoxRecord(itemId, held > 20 ? 20 : held, 800)));
-        if (held > 20) ASSERT_TRUE(inventory->UpdateSlotItem(2, 1, BoxRecord(itemId, held - 20, 801)));
+        if (held > 20)
+        {
+            ASSERT_TRUE(inventory->UpdateSlotItem(2, 1, BoxRecord(itemId, held - 20, 801)));
+        }
         box->SetBoxItem(2, 0, 800);
         ASSERT_EQ(Open(), box);
         ASSERT_TRUE(box->IsOpen());
@@ -238,7 +241,10 @@ TEST_F(PackageRandomBoxDialogTest, TheRoomABoxNeedsFollowsItsStacks)
         box->OpenBoxes(c.boxes);
         box->Update(2.0f);
         EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u);
-        if (!c.sent) EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 52047);
+        if (!c.sent)
+        {
+            EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 52047);
+        }
         GetMessageBox()->ClearAll();
         if (box->IsOpen()) panel->Toggle(PackageRandomBoxDialog_cl::kDialogType, nullptr);
         inventory->ClearKind(2);

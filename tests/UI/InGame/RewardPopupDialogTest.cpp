@@ -241,7 +241,10 @@ TEST_F(RewardPopupDialogTest, EnterAndEscapeConfirmOnlyAfterTheFirstSecond)
         EXPECT_EQ(taken, c.taken) << c.key << " at " << c.after;
         EXPECT_EQ(!window->IsOpen(), c.confirmed) << c.key << " at " << c.after;
         EXPECT_EQ(!window->HasReward(), c.confirmed) << c.key << " at " << c.after;
-        if (window->IsOpen()) ASSERT_TRUE(WindowMovie()->CallExternal("onClickConfirmbtn", {}));
+        if (window->IsOpen())
+        {
+            ASSERT_TRUE(WindowMovie()->CallExternal("onClickConfirmbtn", {}));
+        }
         EXPECT_FALSE(window->IsOpen());
         EXPECT_FALSE(window->OnEscapeEvent()) << "nothing is taken while closed";
     }

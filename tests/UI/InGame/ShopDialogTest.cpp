@@ -153,7 +153,10 @@ protected:
     // The merchant; made again after the tables are loaded anew, as an NPC that enters the world takes its row.
     void MakeNpc()
     {
-        if (npc) ASSERT_TRUE(objects.DestroyNpc(kMerchantNpcObject));
+        if (npc)
+        {
+            ASSERT_TRUE(objects.DestroyNpc(kMerchantNpcObject));
+        }
         npc = objects.CreateNpc(hkvVec3(), kMerchantNpcObject, kMerchantNpcRow, "Merchant");
         ASSERT_NE(npc, nullptr);
         npc->SetCurrentFunction(0, kMerchantShopId);
@@ -583,7 +586,10 @@ TEST_F(ShopDialogTest, ARepairingNpcShowsItsRepairButtonsAndLaysThemOutForTheGam
         BoundsRight="1200" BoundsBottom="880"/></GamePad>)");
     Vision::File.AddDataDirectory(layout.Path());
     VScaleformGamePadManager& manager = VScaleformGamePadManager::GlobalManager();
-    if (!manager.FindPanel(ShopDialog_cl::kPadPanel)) ASSERT_TRUE(manager.LoadLayout("GUI/GamePad/ShopPad.xml"));
+    if (!manager.FindPanel(ShopDialog_cl::kPadPanel))
+    {
+        ASSERT_TRUE(manager.LoadLayout("GUI/GamePad/ShopPad.xml"));
+    }
     Vision::File.RemoveDataDirectory(layout.Path());
     COptionManager::GetInstance().SetUseGamePad(0);
     ASSERT_NE(OpenByNpc(), nullptr);

@@ -53,7 +53,10 @@ TEST_F(DisAssembleRewardDlgTest, TwelveEntriesFillTheFirstTenAndAListThatCameWhi
                                         "Icon/Item/Goods/Goods_Ether.png", "", "40"}));
     EXPECT_EQ(results[0][8 * 8], "axe.png") << "the ninth filled entry is the tenth of the list";
     for (const auto& call : Container()->InvocationsOn(DisAssembleRewardDlg_cl::kRootClip))
-        if (call.function == "SetResult") EXPECT_TRUE(call.args[9 * 8].IsUndefined()) << "unfilled places stay undefined";
+        if (call.function == "SetResult")
+        {
+            EXPECT_TRUE(call.args[9 * 8].IsUndefined()) << "unfilled places stay undefined";
+        }
     EXPECT_EQ(Calls(DisAssembleRewardDlg_cl::kRootClip, "SetAnimation").back(), std::vector<std::string>{"true"});
     EXPECT_TRUE(dialog->OnEnterEvent());
     EXPECT_FALSE(dialog->IsOpen());
