@@ -42,7 +42,6 @@ CrashInfo g_crash;
 struct AlternateStack
 {
     void* memory = nullptr;
-    uintptr_t stackLow = 0;
     ~AlternateStack()
     {
         if (!memory) return;
@@ -53,6 +52,9 @@ struct AlternateStack
     }
 };
 thread_local AlternateStack t_alternateStack;
+// The lowest address of the thread's stack, apart from the stack's owner: the signal handler reads it, and a
+// thread-local with a destructor would register that destructor (allocating) on its first use in the handler.
+thread_local uintptr_t t_stackLow = 0;
 
 pid_t CurrentThreadId()
 {
@@ -99,7 +101,7 @@ uint32_t ExceptionCodeFor(int signal, int code, uintptr_t faultAddress)
     {
     case SIGSEGV:
     {
-        const uintptr_t low = t_alternateStack.stackLow;
+        const uintptr_t low = t_stackLow;
         const bool belowStack = low != 0 && faultAddress < low && faultAddress + kStackGuardBytes >= low;
         return belowStack ? kExceptionStackOverflow : kExceptionAccessViolation;
     }
@@ -282,7 +284,7 @@ bool PrepareThreadForCrashSignals()
         return false;
     }
     t_alternateStack.memory = memory;
-    t_alternateStack.stackLow = LowestStackAddress();
+    t_stackLow = LowestStackAddress();
     return true;
 }
 
