@@ -91,12 +91,20 @@ InterActionManager& InterActionManager::GetInstance()
 void InterActionManager::Init()
 {
     Reset();
+    HearRemovals();
+}
+
+void InterActionManager::HearRemovals()
+{
+    if (m_hearsRemovals) return;
     VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kEntityRemoved).RegisterCallback(this);
+    m_hearsRemovals = true;
 }
 
 void InterActionManager::Shutdown()
 {
     VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kEntityRemoved).DeregisterCallback(this);
+    m_hearsRemovals = false;
     // The items still filed (kept whole by the callback until now) no longer call back when they go later.
     for (const VisBaseEntity_cl* entity : m_entities)
         if (const auto item = m_attachItems.find(entity); item != m_attachItems.end()) item->second->SetFiledKind(-1);
@@ -197,6 +205,9 @@ bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)
     if (!entity || !IsValidKind(kind)) return false;
     if (auto* item = dynamic_cast<CAttachItem*>(entity))
     {
+        // An item goes away with its character, unseen by the lists: filing one starts the hearing of the
+        // plug-in's entity removals (start-up does so too), so that the lists never keep one that is gone.
+        HearRemovals();
         m_attachItems[entity] = item;
         item->SetFiledKind(kind);
     }

@@ -122,5 +122,8 @@ private:
     std::array<std::vector<VisBaseEntity_cl*>, kKindCount> m_kindEntities;
     // Every entity added as an item, refreshed at each add (an address may come back as another entity).
     std::unordered_map<const VisBaseEntity_cl*, CAttachItem*> m_attachItems;
+    // From Init or the first item filed until Shutdown: the plug-in's entity removals reach the manager.
+    void HearRemovals();
+    bool m_hearsRemovals = false;
     std::vector<VisTraceHit> m_traceHits;
 };

@@ -199,6 +199,30 @@ TEST_F(PlayerSetUpTest, AnotherPlayersWornItemPicksThePlayerAndLeavesTheListsWit
     interactions.Shutdown();
 }
 
+// A worn item filed while the manager had not yet started (as in a test without start-up) still leaves the lists
+// when it goes away with its player.
+TEST_F(PlayerSetUpTest, AWornItemFiledBeforeStartUpLeavesTheListsWithItsPlayer)
+{
+    InterActionManager& interactions = InterActionManager::GetInstance();
+    interactions.Shutdown();
+    uintptr_t swordAddress = 0;
+    {
+        VSmartPtr<CPlayer> other = Player();
+        Vision::Game.AddEntity(other.GetPtr());
+        ASSERT_TRUE(other->EquipChange(CharacterEquipmentModels::kWeaponSlot, kPickedSword));
+        VisBaseEntity_cl* sword = other->GetEquip()->GetEquipItem(CharacterEquipmentModels::kWeaponSlot)->GetEntity();
+        ASSERT_NE(sword, nullptr);
+        ASSERT_TRUE(IsListedForPicking(sword));
+        swordAddress = reinterpret_cast<uintptr_t>(sword);
+        Vision::Game.RemoveEntity(other.GetPtr());
+    }
+    const auto& all = interactions.GetEntities();
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [swordAddress](const VisBaseEntity_cl* entity)
+                             { return reinterpret_cast<uintptr_t>(entity) == swordAddress; }))
+        << "no list keeps the sword that went with its player";
+    interactions.Shutdown();
+}
+
 TEST_F(PlayerSetUpTest, APlayerOutOfViewButStillHereGoesOnTheZombieListOnceASecondWhenMadeFromARecord)
 {
     CMyPlayer& me = Testing::MakeLocalPlayer(objects, 11);
