@@ -490,6 +490,8 @@ protected:
             {RouteWarp(1, kRoutePortal, QuestNaviWarp::kPortal, 1, 2), RouteWarp(2, kRouteEventBox, QuestNaviWarp::kEventBox, 2, 3)});
         for (const int32_t id : {kRoutePortal, kRouteEventBox, kRouteShownGoal, kRouteLaterGoal})
             AddBox(id, hkvVec3(0, 0, 0));
+        // The tables were loaded anew: what the quest book holds points into the old ones.
+        quests.ClearQuestData();
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         world.m_zoneKind = GameWorldManager::kMaze;
         world.m_currentWorldId = kRouteMaze;
