@@ -57,6 +57,8 @@ void Unindex(const VProfilingNode& node)
     {
         Unindex(*child);
         ProfilerState& state = Profiler();
+        // A later element without a parent goes under the root again, not under a group that is gone.
+        if (state.lastGroup == child.get()) state.lastGroup = nullptr;
         if (Indexed(state, child->GetId()) != child.get())
             continue;
         if (IsSmallId(child->GetId()))

@@ -37,6 +37,7 @@ TEST(VisProfilingTest, ElementsOfEveryIdAreFoundTimedAndGoWithTheirGroup)
     VisProfiling_cl::StopElementProfiling(250000);
     EXPECT_TRUE(VisProfiling_cl::AddElement(1302, "anew", 0));
     EXPECT_EQ(VisProfiling_cl::GetElement(1302)->GetName(), "anew");
+    EXPECT_EQ(VisProfiling_cl::GetElement(1302)->GetParent(), VisProfiling_cl::GetRoot()) << "its group is gone";
     VisProfiling_cl::Reset();
 }
 } // namespace
