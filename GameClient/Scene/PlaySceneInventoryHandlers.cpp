@@ -126,6 +126,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_INVEN_INFO(XPacket& packet)
             inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
     }
     equipment->ShowCostumeViewMarks();
+    equipment->RefreshSetInfo();
     quickSlots->RefreshItemSlots();
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->UpdateEnduranceGrade();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_INVEN_INFO");
