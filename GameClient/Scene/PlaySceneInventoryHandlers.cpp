@@ -90,9 +90,10 @@ void OpenContainerRows(int32_t kind, int32_t extraRows, int32_t slotCount, Inven
 }
 
 // The cube keeps the counts it had: the server's order only moves its items.
-// An open cash shop dresses its fitting model again: what the player holds or wears may have changed.
-void RedressCashShopModel()
+// An open cash shop dresses its fitting model again once a worn item has changed.
+void RedressCashShopModel(bool equipmentChanged)
 {
+    if (!equipmentChanged) return;
     if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>(); shop && shop->GetVisible()) shop->ApplyPreviewLook();
 }
 
@@ -126,6 +127,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_INVEN_INFO(XPacket& packet)
             inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
     }
     equipment->ShowCostumeViewMarks();
+    equipment->RefreshSetInfo();
     quickSlots->RefreshItemSlots();
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->UpdateEnduranceGrade();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_INVEN_INFO");
@@ -240,12 +242,15 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE(XPacket& packet)
     if (!inventory || !bank) return;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
+    bool equipmentChanged = false;
     for (const STItemSlotItemInfo& element : list.items)
     {
         const int32_t kind = element.containerKind;
         if (EquipmentDialog_cl::IsEquipmentKind(kind))
         {
-            if (equipment) equipment->RemoveSlotItem(kind, element.slot);
+            if (!equipment) continue;
+            equipment->RemoveSlotItem(kind, element.slot);
+            equipmentChanged = true;
         }
         else if (IsInventoryContainer(kind))
         {
@@ -265,7 +270,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE(XPacket& packet)
             cube->ClearSlot(element.slot);
     }
     RefreshQuickItemSlots();
-    RedressCashShopModel();
+    RedressCashShopModel(equipmentChanged);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_UPDATE");
 }
 
@@ -301,11 +306,13 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     if (!ReadRecord(packet, broken)) return;
     const int32_t kind = broken.containerKind;
     bool coinsChanged = false;
+    bool equipmentChanged = false;
     if (EquipmentDialog_cl::IsEquipmentKind(kind))
     {
         if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
         {
             equipment->RemoveSlotItem(kind, broken.slot);
+            equipmentChanged = true;
             if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->SetSubStatus();
         }
     }
@@ -336,7 +343,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     if (RandomOptionChangeDlg_cl* options = FindDialog<RandomOptionChangeDlg_cl>();
         IsOpenDialog(options) && options->GetTab() == RandomOptionChangeDlg_cl::kRankTab)
         options->SetItemRankChangeMaterialInfo();
-    RedressCashShopModel();
+    RedressCashShopModel(equipmentChanged);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BREAK");
 }
 

@@ -101,6 +101,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY(XPacket& packet)
     // The address comes from the server: a peer outside the configured servers is never connected to, and the
     // client then stays in the world as it was.
     if (route && !ServerPeerCheck::GetInstance().Accepts(lobby.text, port, kLobbyHandlerName)) return;
+    // The objects the scene owns go first: this character's maze clear records are not the next one's.
+    ClearMazeClearInfos();
     LeaveWorldForLobby(m_inGamePanel);
     if (route) GoBackToLobby(*login, *route, lobby.text, port);
     login->SetBackFromGame(true);

@@ -114,10 +114,15 @@ const CMyPlayer* LocalPlayer()
     return CObjectMng::FindMyPlayer();
 }
 
-hkvVec3 ListeningCameraPosition()
+VisContextCamera_cl* MainCamera()
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
-    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    return context ? context->GetCamera() : nullptr;
+}
+
+hkvVec3 ListeningCameraPosition()
+{
+    const VisContextCamera_cl* camera = MainCamera();
     return camera ? camera->GetPosition() : hkvVec3();
 }
 
@@ -364,8 +369,11 @@ VFmodEvent* GameSoundSystem::PlayEvent2D(const char* project, const char* eventN
         event->AttachToParent(listener);
         event->SetPosition(listener->GetPosition());
     }
-    else
-        event->SetPosition(ListeningCameraPosition());
+    else if (VisContextCamera_cl* camera = MainCamera())
+    {
+        event->AttachToCamera(camera);
+        event->SetPosition(camera->GetPosition());
+    }
     event->Start();
     CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEvent2D>> %s", eventName);
     return event;
@@ -879,5 +887,11 @@ void GameSoundSystem::OnHandleCallback(IVisCallbackDataObject_cl* data)
     {
         const auto* event = static_cast<const VFmodManager::EventCallbackData*>(data);
         OnEventCallback(event->m_pEvent, event->m_iKind);
+    }
+    else if (sender == &plugin.OnSoundCallback)
+    {
+        const auto* sound = static_cast<const VFmodManager::SoundCallbackData*>(data);
+        if (sound->m_pSound && sound->m_iKind == VFmodManager::kSoundCallbackDetach && sound->m_pSound->GetParent())
+            sound->m_pSound->DetachFromParent();
     }
 }

@@ -16,6 +16,7 @@ namespace
 {
 constexpr const char* kDisplayTextureName = "<ElectronicDisplayTexture>";
 constexpr float kMusicOverrideSeconds = 1.0f;
+constexpr uint32_t kEveryContext = 0xFFFFFFFFu;
 } // namespace
 
 VideoReceiver::VideoReceiver(VisBaseEntity_cl* owner) : IVMovieReceiver_cl(owner) {}
@@ -36,7 +37,12 @@ void VideoReceiver::OpenMovie(const char* fileName)
     m_decoder = GameVideoSystem::GetInstance().CreateVideoClip();
     if (!m_decoder) return;
     m_movieName = fileName;
-    if (!Display() || !OpenClip(fileName) || !PrepareFrames(true)) return;
+    VElectronicDisplay_cl* display = Display();
+    if (!display) return;
+    // Seen from every render context, and started afresh for the clip.
+    display->SetVisibleBitmask(kEveryContext);
+    display->InitFunction();
+    if (!OpenClip(fileName) || !PrepareFrames(true)) return;
     PlayFromStart();
     ShowOnMesh();
 }

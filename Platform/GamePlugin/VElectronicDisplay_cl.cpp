@@ -31,6 +31,9 @@ bool VElectronicDisplay_cl::SetVariable(const char* name, const char* value)
 
 void VElectronicDisplay_cl::InitFunction()
 {
+    ++m_initCount;
+    // A receiver that opens its movie starts the display again; it has its receiver by then.
+    if (m_receiver) return;
     IVMovieReceiverManager_cl* manager = IVMovieReceiverManager_cl::GetInstance(m_movieType);
     if (manager && manager->CreateReceiver(this) && m_receiver) m_receiver->OpenMovie(GetMovieFile());
 }

@@ -2,7 +2,8 @@
 // The game plug-in's in-world display: an entity that shows a movie as its texture. It names its movie and
 // type, asks the type's receiver manager for a receiver when it enters the game, holds the receiver handed to
 // it with message 17 (one reference) and lets it go on message 18, lets the receiver update once a frame, and
-// keeps the texture size the receiver reports and the distance within which its movie's sound is heard.
+// keeps the texture size the receiver reports and the distance within which its movie's sound is heard; how
+// often it was started is kept.
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisSurfaceTextureSet_cl.h"
@@ -29,10 +30,12 @@ public:
     const char* GetMovieFile() const { return m_movieFile.AsChar(); }
     int32_t GetMovieType() const { return m_movieType; }
 
-    // Asks the manager of the display's type for a receiver and, when one came, opens the movie.
+    // Asks the manager of the display's type for a receiver and, when one came, opens the movie; with a receiver
+    // it only starts the display again. Counted.
     // "MovieFile", "MovieType" and "VolumeDistance" of the display's property text.
     bool SetVariable(const char* name, const char* value) override;
     void InitFunction() override;
+    int32_t GetInitCount() const { return m_initCount; }
     void DeInitFunction() override;
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
     void ThinkFunction() override;
@@ -62,5 +65,6 @@ private:
     int32_t m_textureHeight = 0;
     int32_t m_textureSizeChanges = 0;
     float m_volumeDistance = 0.0f;
+    int32_t m_initCount = 0;
     VSmartPtr<VisSurfaceTextureSet_cl> m_customTextures;
 };

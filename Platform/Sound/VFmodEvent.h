@@ -14,6 +14,7 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class VisObject3D_cl;
+class VisContextCamera_cl;
 class IVObjectComponent;
 class VFmodManager;
 
@@ -57,10 +58,25 @@ public:
 
     void SetPosition(const hkvVec3& position) { m_position = position; }
     const hkvVec3& GetPosition() const { return m_position; }
-    // The object the event follows (not owned; null for none).
-    void AttachToParent(VisObject3D_cl* parent) { m_parent = parent; }
-    void DetachFromParent() { m_parent = nullptr; }
+    // The object the event follows (not owned; null for none), or the render camera it follows in its place
+    // (the engine's main camera is no scene object here). Attaching to one lets go of the other.
+    void AttachToParent(VisObject3D_cl* parent)
+    {
+        m_parent = parent;
+        m_parentCamera = nullptr;
+    }
+    void AttachToCamera(VisContextCamera_cl* camera)
+    {
+        m_parent = nullptr;
+        m_parentCamera = camera;
+    }
+    void DetachFromParent()
+    {
+        m_parent = nullptr;
+        m_parentCamera = nullptr;
+    }
     VisObject3D_cl* GetParent() const { return m_parent; }
+    VisContextCamera_cl* GetParentCamera() const { return m_parentCamera; }
 
     // The FMOD category of the description; false when the event has none. Each call is one question to FMOD.
     bool GetCategory(std::string& name) const;
@@ -115,6 +131,7 @@ private:
     uint32_t m_fadeLeftMs = 0;
     hkvVec3 m_position;
     VisObject3D_cl* m_parent = nullptr;
+    VisContextCamera_cl* m_parentCamera = nullptr;
     IVObjectComponent* m_owner = nullptr;
     int32_t m_handle = 0;
     int32_t m_volumeCategory = -1;

@@ -85,6 +85,19 @@ public:
         VFmodEvent* m_pEvent;
         int32_t m_iKind;
     };
+    // What the sound-object callbacks tell: which plain sound, and what befell it (0: it let go of the object it
+    // followed).
+    static constexpr int32_t kSoundCallbackDetach = 0;
+    class SoundCallbackData : public IVisCallbackDataObject_cl
+    {
+    public:
+        SoundCallbackData(VisCallback_cl* sender, VFmodSoundObject* sound, int32_t kind)
+            : IVisCallbackDataObject_cl(sender), m_pSound(sound), m_iKind(kind)
+        {
+        }
+        VFmodSoundObject* m_pSound;
+        int32_t m_iKind;
+    };
     // An event came to its end by itself: it stops, and the event callbacks hear of it (kind 4).
     void FinishEvent(VFmodEvent& event);
     // Another event took the event's voice: it stops, and the event callbacks hear of it (kind 3).

@@ -1,12 +1,14 @@
 #pragma once
 // One instance of a plain sound file of the sound plug-in. Audio output is an effect; the stand-in keeps what the
 // program reads back: the file, the creation values, the place, the 3-D fade distances, the cone angles, the
-// volume, mute, the plug-in setting the program gave and whether it plays.
+// volume, mute, the plug-in setting the program gave, whether it plays and the object it follows.
 #include <cstdint>
 #include <string>
 
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
+
+class VisObject3D_cl;
 
 class VFmodSoundObject : public VRefCounter
 {
@@ -55,6 +57,11 @@ public:
     bool IsPlaying() const { return m_playing; }
     uint32_t GetStartMs() const { return m_startMs; }
 
+    // The object the sound follows (not owned; null for none).
+    void AttachToParent(VisObject3D_cl* parent) { m_parent = parent; }
+    void DetachFromParent() { m_parent = nullptr; }
+    VisObject3D_cl* GetParent() const { return m_parent; }
+
 private:
     std::string m_file;
     int32_t m_usage = 0;
@@ -70,4 +77,5 @@ private:
     int32_t m_pluginSetting = 0;
     bool m_playing = false;
     uint32_t m_startMs = 0;
+    VisObject3D_cl* m_parent = nullptr;
 };

@@ -304,10 +304,13 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
                    {
                        if (++*catalogueAsked == 1) SendCatalogue(to);
                    });
-    // The cart's change is answered with a broken item of an empty bag slot.
+    // The cart's first change is answered with a broken item of an empty bag slot, the next with one of the
+    // worn head slot.
+    auto cartStored = std::make_shared<std::atomic<int>>(0);
     peer.OnMessage(9, 35,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
-                       to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 9}));
+                   [cartStored](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
+                       const uint8_t kind = ++*cartStored == 1 ? 2 : 0;
+                       to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{kind, static_cast<int16_t>(kind == 2 ? 9 : 2)}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cash-shop-fitting.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -335,7 +338,11 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
     EXPECT_EQ(text.compare(reopened, model.size(), model), 0) << "the next open shows the same model, visible again";
     const size_t unchanged = text.find(model + "worn() ", reopened + 1);
     ASSERT_NE(unchanged, std::string::npos) << "the console's wear leaves the model as it was";
-    EXPECT_NE(text.find(model + "worn(10:7200003) ", unchanged), std::string::npos)
-        << "the broken item's report dresses the open shop's model from its fitting state";
+    const size_t afterBagBreak = text.find(model + "worn() ", unchanged + 1);
+    ASSERT_NE(afterBagBreak, std::string::npos) << "a broken bag item leaves the worn items, and the model, as they were";
+    const size_t dressed = text.find(model + "worn(10:7200003) ", unchanged);
+    EXPECT_NE(dressed, std::string::npos)
+        << "the broken worn item's report dresses the open shop's model from its fitting state";
+    EXPECT_GT(dressed, afterBagBreak);
 }
 } // namespace

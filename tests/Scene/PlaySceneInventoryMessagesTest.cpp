@@ -6,6 +6,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -237,6 +238,41 @@ TEST_F(PlaySceneInventoryMessagesTest, TheListAtWorldEntryRedrawsTheEquipmentWin
     const size_t before = clears();
     Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 91))}, 0}).Deliver();
     EXPECT_EQ(clears(), before + 1);
+    equipment->RemoveDictionaryEntry(EquipmentDialog_cl::kRootClip);
+}
+
+// After the list the equipment window works the worn sets' effects out afresh: a list kept from before gives way
+// to the effect of the set the worn weapon completes, whose gesture the window shows.
+TEST_F(PlaySceneInventoryMessagesTest, TheListAtWorldEntryWorksOutTheWornSetsEffectsAndShowsTheirGesture)
+{
+    constexpr uint32_t kSet = 31;
+    constexpr uint32_t kWaveGesture = 900;
+    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+    rows.items.front().costumeSetId = kSet;
+    tb_Item_CostumeSet set;
+    set.id = kSet;
+    set.step1Count = 1;
+    set.step1EffectId = kWaveGesture;
+    tb_Gesture wave;
+    wave.id = kWaveGesture;
+    wave.iconName = u"gesture_wave";
+    characterTables->ReplaceTable("tb_Item", rows.items);
+    characterTables->ReplaceTable("tb_Item_CostumeSet", std::vector<tb_Item_CostumeSet>{set});
+    characterTables->ReplaceTable("tb_Gesture", std::vector<tb_Gesture>{wave});
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    ASSERT_NE(equipment, nullptr);
+    equipment->StoreDictionaryValue(EquipmentDialog_cl::kRootClip,
+                                    Testing::LoadSampleClip("equip", EquipmentDialog_cl::kRootClip));
+    VScaleformMovieInstance* movie = VScaleformManager::GlobalManager().GetMovieInstanceByFileName("equip.gfx");
+    ASSERT_NE(movie, nullptr);
+    player->SetItemSkills().Set({5});
+
+    Payload(8, 1, STItemListInfo{{}, 0}).Deliver();
+    EXPECT_EQ(player->SetItemSkills().Get(), std::vector<uint32_t>{kWaveGesture});
+    std::u16string shownIcon;
+    for (const ScaleformInvocation& call : movie->InvocationsOn(EquipmentDialog_cl::kRootClip))
+        if (call.function == "SetCostumeGestureIcon" && !call.args.empty()) shownIcon = call.args[0].GetStringW();
+    EXPECT_EQ(shownIcon, u"gesture_wave");
     equipment->RemoveDictionaryEntry(EquipmentDialog_cl::kRootClip);
 }
 

@@ -180,6 +180,19 @@ TEST_F(PlaySceneLobbyMessagesTest, TheWayBackClearsTheQuestsAndTheBoostersOfTheW
     OS::Testing::AdvanceTickCount(10000);
 }
 
+// The maze clear records the scene owns go with the way back; a refusal keeps them.
+TEST_F(PlaySceneLobbyMessagesTest, TheWayBackReleasesTheScenesMazeClearRecords)
+{
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.AddMazeClearInfo(PlayScene::STMazeClearInfo{});
+    Payload(3, 96, Lobby("127.0.0.1", 1, 0)).Deliver();
+    EXPECT_EQ(scene.GetMazeClearInfos().size(), 1u) << "refused: the world stays";
+    Payload(3, 96, Lobby("127.0.0.1", 1, 1)).Deliver();
+    EXPECT_TRUE(scene.GetMazeClearInfos().empty());
+    scene.DeactivateScene();
+    OS::Testing::AdvanceTickCount(10000);
+}
+
 TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeepsTheWorld)
 {
     constexpr uint16_t kRefusedPopup = 49004;

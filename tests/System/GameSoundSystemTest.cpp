@@ -15,6 +15,9 @@
 #include "Platform/Sound/VFmodManager.h"
 #include "Platform/Sound/VFmodSoundObject.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "tests/Support/TempDir.h"
 #include "Platform/Sound/VFmodMusicSystem.h"
 
@@ -154,6 +157,61 @@ TEST_F(GameSoundSystemTest, ASoundFileOfTheDataPlaysFromTheStartWithItsThreeDime
     EXPECT_EQ(sound.PlayWave("Sounds/Chime.wav", 0, 0.0f), nullptr);
     EXPECT_EQ(sound.PlayWave("Sounds/Gone.wav", 0, 1.0f), nullptr) << "no such file";
     EXPECT_EQ(sound.PlayWave("", 0, 1.0f), nullptr);
+    plugin.RemoveAllSoundInstances();
+    Vision::File.RemoveDataDirectory(root.Path());
+}
+
+// Without a local player a 2D event follows the plug-in's listener object, and without one the engine's main
+// camera, from where that stands.
+TEST_F(GameSoundSystemTest, ATwoDimensionalEventWithoutAPlayerFollowsTheListenerElseTheMainCamera)
+{
+    Add(GameSoundSystem::kProject, "Fx/Bell");
+    VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    const hkvVec3 cameraWas = camera->GetPosition();
+    camera->SetPosition(hkvVec3(7, 8, 9));
+    VFmodEvent* bell = sound.PlayEvent2D(nullptr, "Fx/Bell");
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->GetParentCamera(), camera);
+    EXPECT_EQ(bell->GetParent(), nullptr);
+    EXPECT_EQ(bell->GetPosition(), hkvVec3(7, 8, 9));
+
+    VisObject3D_cl* listener = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(1, 1, 1));
+    plugin.SetListenerObject(listener);
+    VFmodEvent* heard = sound.PlayEvent2D(nullptr, "Fx/Bell");
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->GetParent(), listener);
+    EXPECT_EQ(heard->GetParentCamera(), nullptr);
+    EXPECT_EQ(heard->GetPosition(), hkvVec3(1, 1, 1));
+    plugin.SetListenerObject(nullptr);
+    Vision::Game.RemoveAllEntities();
+    camera->SetPosition(cameraWas);
+}
+
+// The plug-in's sound-object callback of type 0 lets a sound go of the object it follows; other types, and a
+// callback without a sound, change nothing.
+TEST_F(GameSoundSystemTest, ASoundObjectCallbackOfTypeZeroDetachesTheSoundFromItsParent)
+{
+    Testing::TempDir root;
+    root.Write("Sounds/Chime.wav", "RIFF");
+    Vision::File.AddDataDirectory(root.Path());
+    VisObject3D_cl* bell = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+    struct Case
+    {
+        int32_t type;
+        bool withSound;
+        bool stillFollows;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{2, true, true}, Case{0, false, true}, Case{0, true, false}})
+    {
+        SCOPED_TRACE(c.type);
+        VFmodSoundObject* chime = sound.PlayWave("Sounds/Chime.wav", 0, 1.0f);
+        ASSERT_NE(chime, nullptr);
+        chime->AttachToParent(bell);
+        VFmodManager::SoundCallbackData data(&plugin.OnSoundCallback, c.withSound ? chime : nullptr, c.type);
+        plugin.OnSoundCallback.TriggerCallbacks(&data);
+        EXPECT_EQ(chime->GetParent() == bell, c.stillFollows);
+    }
+    Vision::Game.RemoveAllEntities();
     plugin.RemoveAllSoundInstances();
     Vision::File.RemoveDataDirectory(root.Path());
 }

@@ -76,6 +76,26 @@ TEST_F(VideoReceiverTest, ADisplayPlaysItsClipIntoItsTextureInALoop)
     EXPECT_EQ(receiver->GetDecoder()->GetStatus(), VideoDecoder::kStatusPlaying) << "a display's clip loops";
 }
 
+// Opening the clip makes a display hidden in some render contexts visible in all and starts it again (once: it
+// has its receiver then).
+TEST_F(VideoReceiverTest, OpeningAClipShowsTheDisplayInEveryContextAndStartsItAgain)
+{
+    auto* display = new VElectronicDisplay_cl;
+    display->SetObjectKey("Board");
+    display->SetMovie("\\Movie\\Board.avi", VideoReceiverManager::kMovieType);
+    display->SetVisibleBitmask(0x1u);
+    Vision::Game.AddEntity(display);
+    ASSERT_NE(ReceiverOf(display), nullptr);
+    EXPECT_EQ(display->GetVisibleBitmask(), 0xFFFFFFFFu);
+    EXPECT_EQ(display->GetInitCount(), 2) << "entering the game, then the clip's start";
+    display->SetVisibleBitmask(0x2u);
+    ReceiverOf(display)->OpenMovie("\\Movie\\Event.avi");
+    EXPECT_EQ(display->GetVisibleBitmask(), 0xFFFFFFFFu);
+    EXPECT_EQ(display->GetInitCount(), 3);
+    ReceiverOf(display)->OpenMovie("");
+    EXPECT_EQ(display->GetInitCount(), 3) << "no name, nothing opened";
+}
+
 TEST_F(VideoReceiverTest, DisplaysWithoutAKeyAreNumberedAndOthersGetNoReceiver)
 {
     VElectronicDisplay_cl* first = Place("");

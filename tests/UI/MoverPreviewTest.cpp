@@ -1,6 +1,10 @@
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
+#include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -23,6 +27,10 @@
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
+#include "Platform/GamePlugin/CItem.h"
+#include "tests/Camera/CurrentPlayScene.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 #include "tests/Support/VectorExpect.h"
@@ -254,15 +262,69 @@ TEST_F(MoverPreviewTest, AFrameDrawsTheBackgroundThenTheMoverUnlessLockedOrLoadi
     EXPECT_EQ(drawn(Vision::RenderLoopHelper.TakeCalls(), preview->GetRenderContext()),
               (Drawn{{"Clear", nullptr}, {"Entity", room}, {"Entity", sword}, {"Entity", mover}}));
 
-    GetWidgetEnvironment().isEquipmentChangePending = [](const CMoverEx&) { return true; };
-    Vision::Contexts.RenderFrame();
-    EXPECT_EQ(drawn(Vision::RenderLoopHelper.TakeCalls(), preview->GetRenderContext()),
-              (Drawn{{"Clear", nullptr}, {"Entity", room}}));
-
     UIManager::GetInstance().SetRenderLoopLock(1);
     Vision::Contexts.RenderFrame();
     EXPECT_TRUE(drawn(Vision::RenderLoopHelper.TakeCalls(), preview->GetRenderContext()).empty());
     UIManager::GetInstance().SetRenderLoopLock(0);
+}
+
+// A player whose bed holds an equipment load back is not drawn (the background still is) until it gets up.
+TEST_F(MoverPreviewTest, APlayerWhoseFurnitureHoldsALoadBackIsDrawnOnlyOnceItGetsUp)
+{
+    constexpr uint32_t kBedItem = 11;
+    constexpr uint32_t kBedFurniture = 101;
+    constexpr int64_t kBedSerial = 9;
+    constexpr uint32_t kSword = 200100;
+    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kSword);
+    tb_Item bed;
+    bed.id = kBedItem;
+    bed.furnitureId = kBedFurniture;
+    rows.items.push_back(bed);
+    tb_Myroom_Furniture hiding;
+    hiding.id = kBedFurniture;
+    hiding.hideEquipment = 1;
+    rows.furniture.push_back(hiding);
+    Testing::CharacterTables tables{rows};
+    Vision::File.AddDataDirectory(root.Path());
+    CObjectMng objects;
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    Testing::MakeLocalPlayer(objects, 7, "me").MyRoom().SetLayoutCount(1);
+    play.ApplyMyRoomLayout();
+    CBatchLayer* layer = play.GetPlacementLayer();
+    ASSERT_NE(layer, nullptr);
+    layer->PlaceItem(kBedSerial, kBedItem, 0, 0);
+
+    Open();
+    auto* guest = static_cast<CPlayer*>(Vision::Game.CreateEntity("CPlayer", kParking, "Models/Tall.model"));
+    guest->InitPlayer(42, u"Guest", 1);
+    const CItem sword(0, kSword, 0, 77);
+    ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
+    guest->FurnitureUse().SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
+    preview->SetMover(guest, 0, -1.0f);
+    preview->BeginRender();
+    auto guestDrawn = [&]
+    {
+        Vision::Contexts.RenderFrame();
+        bool clear = false, drawnGuest = false;
+        for (const VisRenderCall& call : Vision::RenderLoopHelper.TakeCalls())
+            if (call.context == preview->GetRenderContext())
+            {
+                clear = clear || call.what == "Clear";
+                drawnGuest = drawnGuest || (call.what == "Entity" && call.object == guest);
+            }
+        EXPECT_TRUE(clear) << "the preview itself is drawn";
+        return drawnGuest;
+    };
+    EXPECT_TRUE(guestDrawn());
+    guest->GetDynamicLoadingSet().LoadEquip(0, kSword, 78, 1);
+    EXPECT_FALSE(guestDrawn()) << "held back by the bed";
+    guest->ReleaseUsedFurniture(layer, static_cast<uint32_t>(kBedSerial), 0, hkvVec3(), 0.0f);
+    EXPECT_TRUE(guestDrawn());
+
+    preview.reset();
+    layer->ClearPlacedObjects();
+    objects.DestroyMyPlayer();
+    Testing::CurrentPlayScene::End();
 }
 
 TEST_F(MoverPreviewTest, GlowCollectsGlowingEntitiesAndComposesAboveThePreview)

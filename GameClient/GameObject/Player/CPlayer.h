@@ -101,6 +101,8 @@ public:
     void RefreshSetItemEffects(std::vector<uint32_t>& effects) const;
     bool IsEquipmentHeldByFurniture() const;
     PlayerDynamicLoadingSet& GetDynamicLoadingSet();
+    // Whether a load of the set waits for the furniture in use (no set: none).
+    bool IsEquipChangePending() const;
 
     // ---- customisation and body textures (CPlayerCustomize.cpp) ----
     void ChangeCustomize(int32_t appearanceId, int32_t kind);

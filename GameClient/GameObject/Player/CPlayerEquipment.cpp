@@ -204,6 +204,11 @@ PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
     return *m_spDynamicLoadingSet;
 }
 
+bool CPlayer::IsEquipChangePending() const
+{
+    return m_spDynamicLoadingSet && m_spDynamicLoadingSet->IsChangePending();
+}
+
 bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
 {
     CEquipItem& equip = CreateEquip();

@@ -87,6 +87,31 @@ void Undress(CPlayer& player)
     }
 }
 
+// Puts the item on with its sub-models; an item whose row has gone is left off.
+void PutOn(CPlayer& player, uint8_t type, uint32_t itemId, uint8_t upgrade, uint64_t serverId)
+{
+    const tb_Item* itemRow = GameTableManager::GetInstance()->GetItem(itemId);
+    if (!itemRow) return;
+    const CItem item(type, itemId, upgrade, serverId);
+    player.EquipChange(&item, 0, type);
+    if (itemRow->subModelId != 0) player.EquipSubModels(itemRow->subModelId, itemId, serverId);
+}
+
+// The changes the furniture held back go on once it lets the player go, over what was put on again.
+void ApplyHeldChanges(CPlayer& player)
+{
+    const auto held = player.Equipment().TakePendingEquipment();
+    if (std::any_of(held.begin(), held.end(), [](const PlayerEquipment::PendingEquip& e) { return e.itemId != 0; }))
+    {
+        player.DetachRenderEffects();
+        for (uint8_t type = 0; type < held.size(); ++type)
+            if (held[type].itemId != 0)
+                PutOn(player, type, held[type].itemId, held[type].upgrade, held[type].serverId);
+        player.ReattachRenderEffects();
+    }
+    if (player.IsEquipChangePending()) player.GetDynamicLoadingSet().ChangesApplied();
+}
+
 void Redress(CPlayer& player)
 {
     player.DetachRenderEffects();
@@ -101,15 +126,7 @@ void Redress(CPlayer& player)
                                     PlayerEquipment::kLowerGearSlot);
     PlayerFurnitureUse& use = player.FurnitureUse();
     for (const PlayerFurnitureUse::UndressedItem& remembered : use.GetUndressed())
-    {
-        // An item whose row has gone is left off; the others go on again with their sub-models.
-        const tb_Item* itemRow = GameTableManager::GetInstance()->GetItem(remembered.itemId);
-        if (!itemRow) continue;
-        const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
-        player.EquipChange(&item, 0, remembered.type);
-        if (itemRow->subModelId != 0)
-            player.EquipSubModels(itemRow->subModelId, remembered.itemId, remembered.serverId);
-    }
+        PutOn(player, remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
     player.ReattachRenderEffects();
     use.ForgetUndressed();
 }
@@ -189,6 +206,7 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
     m_loopSound = nullptr;
     m_furnitureUse.GetUp();
     if (row.hideEquipment == kUndressingUse && GetEquip()) Redress(*this);
+    ApplyHeldChanges(*this);
     ChangeMotion(eMotion_Stand, 1, 1);
     StopLoopMotion();
     if (NamesSound(row.releaseSound)) PlayFurnitureSound(row.releaseSound, object->GetPosition());

@@ -52,6 +52,7 @@ void PlayerDynamicLoadingSet::LoadEquip(uint8_t slot, uint32_t id, uint64_t serv
     if (!PlayerEquipment::ChangesAtOnce(slot) && m_owner.IsEquipmentHeldByFurniture())
     {
         m_owner.EquipChange(&worn, 0, slot);
+        m_changePending = true;
         return;
     }
     m_owner.DetachRenderEffects();

@@ -32,6 +32,10 @@ public:
     // Takes the slot's item off with its sub-models; a linked item of slot 11 first relinks the body item.
     void RemoveEquip(uint8_t slot);
     const Entry& GetEntry(uint8_t slot) const;
+    // On while a load waits for the furniture the player uses to let it go: the preview does not draw a
+    // player dressed otherwise than it will be.
+    bool IsChangePending() const { return m_changePending; }
+    void ChangesApplied() { m_changePending = false; }
 
 private:
     void ClearCoverConflicts(uint32_t itemId);
@@ -41,4 +45,5 @@ private:
 
     CPlayer& m_owner;
     std::array<Entry, 17> m_entries{};
+    bool m_changePending = false;
 };

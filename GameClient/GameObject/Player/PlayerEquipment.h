@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "Platform/GamePlugin/CEquipItem.h"
 
@@ -44,6 +45,8 @@ public:
     // part takes it.
     void HoldChange(uint8_t type, const CItem* item, int32_t subModelIndex);
     const std::array<PendingEquip, CEquipItem::kSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
+    // The held changes, once the furniture lets them go; the table is empty afterwards.
+    std::array<PendingEquip, CEquipItem::kSlotCount> TakePendingEquipment() { return std::exchange(m_pendingEquip, {}); }
 
     void SetBaseItemHidden(int32_t slot, bool hidden) { m_hiddenBaseItems[slot] = hidden; }
     bool IsBaseItemHidden(int32_t slot) const;

@@ -107,7 +107,7 @@ void EquipmentDialog_cl::DressWornParts()
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
-    const std::vector<uint32_t> effectsBefore = player->GetSetItemEffectList();
+    player->GetSetItemEffectList();
     player->DetachRenderEffects();
     for (int32_t position = 0; position < kVisiblePositions; ++position)
         if (const uint8_t type = CostumeViewModelSlot(position); FittingPreview::WornItem(*player, type))
@@ -124,12 +124,20 @@ void EquipmentDialog_cl::DressWornParts()
     else if (FittingPreview::WornItem(*player, kCostumeViewWeaponSlot) && inMaze)
         player->ChangeBattlePose(1, 1);
     player->ReattachRenderEffects();
+    RefreshSetInfo();
+    ShowCostumeViewMarks();
+}
+
+void EquipmentDialog_cl::RefreshSetInfo()
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    const std::vector<uint32_t> effectsBefore = player->GetSetItemEffectList();
     std::vector<uint32_t> effectsAfter;
     player->RefreshSetItemEffects(effectsAfter);
     if ((!effectsBefore.empty() || !effectsAfter.empty()) && effectsBefore != effectsAfter)
         player->SetItemSkills().Set(std::move(effectsAfter));
     ShowGestureIcons();
-    ShowCostumeViewMarks();
 }
 
 // Only what the character actually shows is marked: a worn part whose item is on the model (a linked item counting

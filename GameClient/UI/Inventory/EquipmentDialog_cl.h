@@ -180,6 +180,9 @@ public:
     // The parts the model shows get their view mark (tab 3); the gestures of the worn sets their two icons.
     void ShowCostumeViewMarks();
     void ShowGestureIcons();
+    // The set effects of what the character wears now: a changed list is handed on to the player, and the
+    // gestures of the worn sets are shown.
+    void RefreshSetInfo();
     // What repairing every worn-down worn item costs, by the repair table's factors; 0 for full durability.
     int32_t GetRepairCost() const;
     // Over ability slots 0 to 19 but the skipped one: the sum of the option values of a kind (the item row's five

@@ -1,12 +1,12 @@
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Widgets/MoverPreviewRenderLoop.h"
 #include "GameClient/UI/Widgets/VUIFakeHDRManager.h"
-#include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VLightGrid_cl.h"
 #include "Platform/Engine/VPrefab.h"
@@ -496,8 +496,9 @@ void MoverPreviewComponent::DrawPrefabObjects(const VPrefabInstanceInfo& instanc
 void MoverPreviewComponent::DrawMover()
 {
     if (!m_mover || !m_mover->IsOfType(CMoverEx::GetClassTypeId())) return;
-    const WidgetEnvironment& environment = GetWidgetEnvironment();
-    if (environment.isEquipmentChangePending(*m_mover)) return;
+    // A player whose furniture holds an equipment change back is shown once it is dressed as it will be.
+    if (m_mover->IsOfType(CPlayer::GetClassTypeId()) && static_cast<const CPlayer*>(m_mover)->IsEquipChangePending())
+        return;
     for (const auto& [key, entity] : m_mover->GetAttachedEntities())
         DrawEntity(entity);
     DrawEntity(m_mover);

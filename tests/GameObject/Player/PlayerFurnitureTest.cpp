@@ -6,6 +6,7 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -293,6 +294,41 @@ TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderw
         EXPECT_EQ(guest->Equipment().GetPendingEquipment()[slot], PlayerEquipment::PendingEquip{});
         EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kFurnitureSword));
     }
+    room->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
+}
+
+// A load the bed holds back leaves the player's loading set pending and the player dressed as before; getting up
+// puts the held item on and ends the pending state.
+TEST_F(PlayerFurnitureTest, ALoadHeldBackByTheFurnitureIsPendingUntilThePlayerGetsUpAndThenWorn)
+{
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.MyRoom().SetLayoutCount(1);
+    play.ApplyMyRoomLayout();
+    CBatchLayer* room = play.GetPlacementLayer();
+    ASSERT_NE(room, nullptr);
+    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+    VSmartPtr<CPlayer> guest = new CPlayer();
+    guest->InitPlayer(42, u"Guest", 1);
+    const CItem sword(0, kFurnitureSword, 3, 77);
+    ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
+    EXPECT_FALSE(guest->IsEquipChangePending()) << "no loading set yet";
+
+    guest->FurnitureUse().SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
+    guest->GetDynamicLoadingSet().LoadEquip(0, kFurnitureSword, 78, 4);
+    EXPECT_FALSE(guest->IsEquipChangePending()) << "a chair lets the load through";
+    EXPECT_EQ(guest->GetEquip()->GetEquipItem(0)->GetServerID(), 78u);
+
+    guest->FurnitureUse().SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
+    guest->GetDynamicLoadingSet().LoadEquip(0, kFurnitureSword, 79, 5);
+    EXPECT_TRUE(guest->IsEquipChangePending());
+    EXPECT_EQ(guest->GetEquip()->GetEquipItem(0)->GetServerID(), 78u) << "still the item worn before";
+    guest->ReleaseUsedFurniture(room, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
+    EXPECT_FALSE(guest->IsEquipChangePending());
+    EXPECT_EQ(guest->GetEquip()->GetEquipItem(0)->GetServerID(), 79u) << "the held load is worn";
+    EXPECT_EQ(guest->GetEquip()->GetEquipItem(0)->GetUpgrade(), 5);
+    EXPECT_EQ(guest->Equipment().GetPendingEquipment()[0], PlayerEquipment::PendingEquip{});
     room->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
 }
