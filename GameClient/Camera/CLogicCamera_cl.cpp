@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "GameClient/Camera/CameraBatchModifier.h"
 #include "GameClient/Camera/CameraCloseup.h"
@@ -29,6 +31,8 @@ V_IMPLEMENT_DYNCREATE(CLogicCamera_cl, VisBaseEntity_cl, &GetQuillmarshModule())
 namespace
 {
 VSmartPtr<CLogicCamera_cl> g_spMainCamera;
+// The worlds' field of view, horizontal and vertical, once start-up has kept it.
+std::optional<std::pair<float, float>> g_worldFieldOfView;
 constexpr float kCrossHairTraceLength = 2500.0f;
 constexpr float kDegreesPerRadian = 57.295776f;
 // The shake every skill and script starts with: a sign flip every 1/30 s, two units either way.
@@ -337,6 +341,24 @@ bool CLogicCamera_cl::FollowLocalPlayer(bool loadClassSettings)
     const int32_t classId = character ? character->GetClassId() : LocalPlayerView::ClassId();
     camera->SetFollowTarget(character, classId, loadClassSettings);
     return true;
+}
+
+void CLogicCamera_cl::KeepWorldFieldOfView()
+{
+    const VisRenderContext_cl* view = VisRenderContext_cl::GetMainRenderContext();
+    g_worldFieldOfView = std::pair{view->GetFOVX(), view->GetFOVY()};
+}
+
+void CLogicCamera_cl::ApplyWorldFieldOfView()
+{
+    if (!g_worldFieldOfView) return;
+    VisRenderContext_cl::GetMainRenderContext()->SetFOV(g_worldFieldOfView->first, g_worldFieldOfView->second);
+    // The follow camera's field-of-view changes return to the world's, not to the lobby's it saw last.
+    if (CameraLookAtInputModifier* lookAt = GetLookAt())
+    {
+        lookAt->m_fFovFrom = g_worldFieldOfView->first;
+        lookAt->m_fDefaultFov = g_worldFieldOfView->first;
+    }
 }
 
 void CLogicCamera_cl::ResetCameraZoom()

@@ -97,6 +97,11 @@ public:
     // The main camera (found or created) follows the local player's character entity with its class (nothing
     // without a local player); false when there is no camera.
     static bool FollowLocalPlayer(bool loadClassSettings);
+    // The main view's field of view in the worlds is the one start-up gave it (the wide-screen one or the
+    // engine's), kept here once it is set. The lobby's camera sees at a field of view of its own; a world entered
+    // after it gives the view and the follow camera's default the kept one back (nothing before one is kept).
+    static void KeepWorldFieldOfView();
+    void ApplyWorldFieldOfView();
     // Where the local player stands: its character in the world, or the player itself while it has none;
     // false without a local player.
     static bool FindLocalPlayerPosition(hkvVec3& position);

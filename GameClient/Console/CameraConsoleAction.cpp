@@ -16,6 +16,8 @@
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VModule.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 
@@ -37,6 +39,14 @@ void LogState(CLogicCamera_cl& camera)
         camera.m_iCameraMode, eye.x, eye.y, eye.z, target.x, target.y, target.z, orientation.x, orientation.z, distance,
         lookAt ? lookAt->GetFollowTargetId() : -1, position.x, position.y, position.z,
         followed ? followed->GetDestYaw() : 0.0f, followed ? followed->GetYaw() : 0.0f);
+}
+
+// What the view is drawn with: the main context's field of view and the renderer's entity order.
+void LogView(CLogicCamera_cl&)
+{
+    const VisRenderContext_cl* view = VisRenderContext_cl::GetMainRenderContext();
+    CDebugLog::GetInstance()->ShowLog(0, "CameraView>> fov(%.2f, %.2f) sorting(%d)", view->GetFOVX(), view->GetFOVY(),
+                                      Vision::Contexts.GetEntitySortingCriterion());
 }
 
 // What a cut-scene does to the world around it: whether one plays, the scene's cinematic notice, where sound
@@ -72,6 +82,7 @@ constexpr CommandRow kCameraCommands[] = {
     {"film", [](CLogicCamera_cl& camera) { camera.StartFilmingCamera(); }},
     {"follow", [](CLogicCamera_cl& camera) { camera.ResetModifiers(true); }},
     {"cinema", &LogCinema},
+    {"view", &LogView},
 };
 } // namespace
 

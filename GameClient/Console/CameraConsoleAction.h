@@ -14,7 +14,7 @@ class CameraConsoleAction : public VAction
 {
 public:
     static constexpr const char* kName = "Camera";
-    static constexpr const char* kHelp = "Camera [state|behind|film|follow|cinema]";
+    static constexpr const char* kHelp = "Camera [state|behind|film|follow|cinema|view]";
 
     static void Register(VModule& module);
     static std::unique_ptr<VAction> Create();

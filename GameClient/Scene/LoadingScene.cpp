@@ -1,6 +1,8 @@
 #include "GameClient/Scene/LoadingScene.h"
 
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -21,6 +23,8 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
@@ -58,6 +62,20 @@ constexpr KickOutRow kKickOutRows[] = {
     {4, 49618, false}, {6, 0, true},      {11, 50112, false}, {14, 50012, false},
 };
 
+// The test client has no server to send the titles that make the own plate: the plate is made while the world
+// loads and names the player as a test character, its two title places reading "For" and "Test"; in a
+// player-fight area it shows the fight's values.
+void ShowTestClientPlate()
+{
+    if (!CGeneral::IsTestClient()) return;
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!me || !hud) return;
+    constexpr int32_t kOwnRelation = 0;
+    PlayScene::CreateOwnPlate(*me);
+    hud->SetCharacterStatInfo(me->GetID(), u"", u"", u"For", u"Test", me->GetNameW(), u"", kOwnRelation, u"");
+    me->ApplyPvPHeadUp();
+}
 } // namespace
 
 int32_t LoadingScene::CurrentWorldId() const
@@ -98,6 +116,7 @@ int32_t LoadingScene::ActivateScene()
     SetCurrentPanelByName(LoadingPanel_cl::kClassName);
     GameSoundSystem::GetInstance().ChangeBGM(kLoadingMusic, GameSoundSystem::kCategoryVolume, kLoadingMusic,
                                              GameSoundSystem::kBGMCreationFlag);
+    ShowTestClientPlate();
     log->ShowLog(0, "Loading Scene ActivateScene >> end");
     return 0;
 }

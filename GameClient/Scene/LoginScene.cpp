@@ -2,6 +2,7 @@
 
 #include "GameClient/Scene/GamePlugInListenerHost.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -36,6 +37,8 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -58,6 +61,28 @@ void PreloadInGamePanelOnce()
     if (!play) return;
     preloaded = true;
     play->PreloadInGamePanel();
+}
+
+// The renderer's entity order in the lobby and outside it.
+constexpr int32_t kLobbyEntitySorting = 2;
+constexpr int32_t kWorldEntitySorting = 1;
+
+// The lobby is seen from a fixed camera at the settings' position, looking at their target, at a field of view of
+// its own; this platform's renderer draws through the main context, which stands for the renderer node's. The
+// play scene gives the view the worlds' field of view back.
+void ResetLobbyCamera()
+{
+    constexpr float kLobbyFieldOfView = 60.0f;
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate())
+    {
+        float position[3] = {};
+        float target[3] = {};
+        CGeneral::GetInstance()->GetLobbyCamera(position, target);
+        camera->SetStaticCamera(hkvVec3(position[0], position[1], position[2]),
+                                hkvVec3(target[0], target[1], target[2]));
+    }
+    VisRenderContext_cl::GetMainRenderContext()->SetFOV(kLobbyFieldOfView, 0.0f);
+    Vision::Contexts.SetEntitySortingCriterion(kLobbyEntitySorting);
 }
 } // namespace
 
@@ -107,6 +132,7 @@ int32_t LoginScene::ActivateScene()
                    kFlagEndEffect | kFlagShiftPending);
     CreateInputMap();
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch)) InitGamePad();
+    ResetLobbyCamera();
     m_hotkeyHandler = std::make_unique<DeveloperHotkeyHandler>(GetInputMap());
     LoadLobbyWorld();
     GetOutGameEnvironment().appEngineFlag = true;
@@ -187,6 +213,7 @@ int32_t LoginScene::DeactivateScene()
     AbstractScene::DeactivateScene();
     _SetCurrentPanelStep(VPanelStep_None);
     GetOutGameEnvironment().appEngineFlag = false;
+    Vision::Contexts.SetEntitySortingCriterion(kWorldEntitySorting);
     m_lastWheelTime = 0.0f;
     UIManager& ui = UIManager::GetInstance();
     ui.CloseOutGameOverlayPanels();

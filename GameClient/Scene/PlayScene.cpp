@@ -289,6 +289,8 @@ int32_t PlayScene::ActivateScene()
         if (!g_Process.cutSceneManager || !g_Process.cutSceneManager->IsPlay()) camera->ResetModifiers(true);
         const bool worldKindChanged = GameWorldManager::s_currentWorldKind != GameWorldManager::s_previousWorldKind;
         CLogicCamera_cl::FollowLocalPlayer(worldKindChanged);
+        // The lobby's camera left the view at its own field of view.
+        camera->ApplyWorldFieldOfView();
         camera->m_bSuspended = 0;
     }
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);

@@ -22,6 +22,7 @@
 
 class CBatchLayer;
 class CasualRaidTimerUI_cl;
+class CharacterHeadUpDisplay;
 class CMoverEx;
 class CMyPlayer;
 class CPlayer;
@@ -65,6 +66,9 @@ public:
     static bool IsScreenFadeRunning();
     // The scene manager's current scene when it is a play scene; null otherwise.
     static PlayScene* FindCurrent();
+    // The local player's own name plate, at its class's overhead height and higher, where the other players' plates
+    // float; null when there is no HUD or class row, or the plate exists already.
+    static CharacterHeadUpDisplay* CreateOwnPlate(CMyPlayer& me);
 
     // One record of the scene's maze clear list, created by the maze-clear message. (The message's own record
     // of the same name is the network's `::STMazeClearInfo`.)

@@ -234,6 +234,10 @@ PlayScene::AnswerCallback PlayScene::MakeMazeCreateAnswer(uint16_t mazeId, uint1
     };
 }
 
+// The character leaves this server's world: the weekly missions go with it, marks and all (the weekly-mission
+// manager's own account names this answer's call as the one that forgets every group and hides its minimap
+// alarms; putting the marks on the minimap again, as the scene's list of answers words it, would show them for a
+// world the player is leaving), and the arena matching ends.
 PlayScene::AnswerCallback PlayScene::MakeRelogAfterRenameAnswer()
 {
     return [](int32_t)

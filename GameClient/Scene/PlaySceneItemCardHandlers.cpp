@@ -91,7 +91,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_APPEARANCE_LOAD(XPacket& packet)
     if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->OnAppearanceLoad(list);
 }
 
-// The name plates change through the character messages; here the local player's own rename ends.
+// The name plates change through the character messages; here the local player's own rename ends. The new name
+// is the server's only after the character enters again: the rename pop-up's answer is the relog (the play scene's
+// confirmation answers give it to this pop-up, though the item messages' own account of it opens it bare).
 void PlayScene::receive_eSUB_CMD_ITEM_NAME_CHANGE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_NAME_CHANGE");
@@ -101,5 +103,5 @@ void PlayScene::receive_eSUB_CMD_ITEM_NAME_CHANGE(XPacket& packet)
     NameChangeDialog_cl* dialog = FindDialog<NameChangeDialog_cl>();
     InGamePanel_cl* panel = ::GetInGamePanel();
     if (dialog && dialog->GetVisible() && panel) panel->Toggle(NameChangeDialog_cl::kDialogType, nullptr);
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kNameChangedPopup, kNameChangedPopup, nullptr);
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kNameChangedPopup, kNameChangedPopup, MakeRelogAfterRenameAnswer());
 }

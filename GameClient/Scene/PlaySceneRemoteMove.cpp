@@ -19,7 +19,10 @@ constexpr float kRemoteSnapDistanceSquared = 300.0f * 300.0f;
 constexpr float kRemoteArrivalSquared = 3.0f * 3.0f;
 // An arrived character further off than this from its destination is put on it.
 constexpr float kRemoteArrivalPlaceSquared = 1.0f;
-// A stop further off than this on either axis slides the character there over a short time.
+// A stop further off than this on either axis slides the character there over a short time. The stop's slide
+// value, 0.1, is that time in seconds, as the other slides of the server (the battle slide, a charged step
+// forward) give theirs; read as the plug-in's speed it would be a tenth of a unit a second and the slide would
+// take minutes. The plug-in's extra move takes a speed, so the time becomes distance over time.
 constexpr float kStopSlideOffset = 3.0f;
 constexpr float kStopSlideSeconds = 0.1f;
 constexpr float kFullSpeedPercent = 100.0f;

@@ -23,18 +23,11 @@ namespace
 {
 constexpr int32_t kTitleGainPopup = 313;
 
-// The local player's own plate floats where the other players' plates do: its class's overhead height and more.
-constexpr float kOwnPlateRaise = 60.0f;
-
 // The local player's plate, made once its titles are known; in a player-fight area it shows the fight's values
 // and full gauges.
-void CreateOwnPlate(CMyPlayer& me)
+void ShowOwnPlate(CMyPlayer& me)
 {
-    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    const tb_Character_Info* info = me.GetCharacterInfo();
-    if (!hud || !info) return;
-    if (!hud->CreateCharacterHeadUpDisplay(me.GetID(), &me, static_cast<float>(info->overheadHeight) + kOwnPlateRaise))
-        return;
+    if (!PlayScene::CreateOwnPlate(me)) return;
     me.UpdateNameTag();
     me.ApplyPvPHeadUp();
     if (me.NamePlate().GetHeadUpFlag() == 1) me.SetHeadUpGauges(1.0f, 1.0f);
@@ -47,13 +40,23 @@ void WearTitles(CPlayer& player, int32_t first, int32_t second)
 }
 } // namespace
 
+CharacterHeadUpDisplay* PlayScene::CreateOwnPlate(CMyPlayer& me)
+{
+    // The own plate floats where the other players' plates do: its class's overhead height and more.
+    constexpr float kOwnPlateRaise = 60.0f;
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    const tb_Character_Info* info = me.GetCharacterInfo();
+    if (!hud || !info) return nullptr;
+    return hud->CreateCharacterHeadUpDisplay(me.GetID(), &me, static_cast<float>(info->overheadHeight) + kOwnPlateRaise);
+}
+
 void PlayScene::receive_eSUB_CMD_CHARACTER_LOAD_TITLE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_LOAD_TITLE");
     STTitleListInfo record;
     if (!ReadRecord(packet, record)) return;
     CTitleList::GetInstance().Load({.owned = record.titles1, .open = record.titles2});
-    if (CMyPlayer* me = MyPlayer()) CreateOwnPlate(*me);
+    if (CMyPlayer* me = MyPlayer()) ShowOwnPlate(*me);
 }
 
 // A title gained: owned, sorted in, and its signal shown.

@@ -29,7 +29,10 @@ int32_t SimpleScene::ActivateScene()
         if (VisionApp_cl* application = Vision::GetApplication()) application->Quit();
         return kSceneFailed;
     }
-    if (!CLogicCamera_cl::GetMainCamera()) FollowLocalPlayer();
+    // A camera the scene finds is kept as it is, but for the lobby's fixed one, which the login scene always leaves
+    // behind: kept, it would show the lobby's spot instead of the player.
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera || camera->m_iCameraMode == CAMERA_MODE_STATIC) FollowLocalPlayer();
     m_timeOfDayHandler = Vision::Contexts.GetTimeOfDayHandler();
     if (m_timeOfDayHandler)
     {

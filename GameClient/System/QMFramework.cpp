@@ -1,5 +1,6 @@
 #include "GameClient/System/QMFramework.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CrashHandler.h"
@@ -139,6 +140,7 @@ bool QMFramework::Init(const char* title, uint32_t videoFlags, int32_t width, in
     VisionAppHelpers::CheckShaderCompatibility(0, 0);
     if (m_bWideScreen)
         VisRenderContext_cl::GetMainRenderContext()->SetFOV(0.0f, kWideScreenFovY);
+    CLogicCamera_cl::KeepWorldFieldOfView();
 
     m_bInitialized = 1;
     // The close of an earlier main window stopped the crash reports; this window has its own.

@@ -34,6 +34,11 @@ public:
         return m_multisampling >= 1 && m_multisampling <= 4 ? 1 << m_multisampling : 0;
     }
 
+    // The renderer's criterion for the order in which it draws the entities (a number the engine knows; the scenes
+    // choose it, 0 until one does).
+    int32_t GetEntitySortingCriterion() const { return m_entitySorting; }
+    void SetEntitySortingCriterion(int32_t criterion) { m_entitySorting = criterion; }
+
     // The renderer node's time-of-day handler; null while the loaded scene has none. Holds a reference.
     VTimeOfDay* GetTimeOfDayHandler() const { return m_timeOfDay.GetPtr(); }
     void SetTimeOfDayHandler(VTimeOfDay* handler) { m_timeOfDay = handler; }
@@ -41,6 +46,7 @@ public:
 private:
     std::vector<VisRenderContext_cl*> m_contexts;
     int32_t m_multisampling = 0;
+    int32_t m_entitySorting = 0;
     VSmartPtr<VTimeOfDay> m_timeOfDay;
 };
 

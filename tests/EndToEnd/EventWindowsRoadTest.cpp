@@ -163,7 +163,9 @@ TEST_F(EventWindowsRoadTest, TheNameTicketOpensTheNameChangeWhichRefusesShortAnd
     EXPECT_EQ(renames[0].Fields(), Testing::PeerFields().WStr(u"Fenwick").U8(2).U16(0).Data())
         << "the name with the ticket's place";
     EXPECT_TRUE(EventShown(text, "SystemWindow>> coupon(0) webnotice(0) page(-1) address() namechange(0) mode(0)"))
-        << "the answer closed the window";
+        << "the answer closed the window";    const std::vector<Testing::PeerMessage> relogs = peer.ReceivedOf(3, 96);
+    ASSERT_EQ(relogs.size(), 1u) << "the rename pop-up's answer enters the server again";
+    EXPECT_EQ(relogs[0].Reader().U32(), static_cast<uint32_t>(kEventRowan)) << "with the player's id";
 }
 
 TEST_F(EventWindowsRoadTest, TheWebNoticeLoadsTheTypedAddressesIntoOneViewAndNoOtherKindOfAddress)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -42,5 +43,25 @@ TEST(HudRoadTest, TheFrameShowsTheLocalPlayersHpAStruckMonsterGetsOneTargetPlate
     EXPECT_GE(latestElapsed, 1000) << "drawn again as five seconds are left";
     EXPECT_LT(latestElapsed, 1200);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+// The test client has no server to send the titles that make the own plate: the world's loading makes it, and the
+// renderer draws it with the player's name in the name place, "For" and "Test" in the title places and the own
+// relation (0).
+TEST(HudRoadTest, TheTestClientsOwnPlateNamesThePlayerForTest)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/test-client-plate.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string prefix = "SetStatText(u\"\", u\"For\", u\"Test\", u\"";
+    const std::vector<std::string> plates =
+        Testing::PrintedCalls(Testing::Console(result), "HeadUpStat", "SetStatText");
+    const auto own = std::find_if(plates.begin(), plates.end(),
+                                  [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    ASSERT_NE(own, plates.end()) << "the own plate drawn with its test texts";
+    EXPECT_NE(own->compare(prefix.size(), 1, "\""), 0) << "the player's name is not empty: " << *own;
+    EXPECT_NE(own->find("\", 0, u\"\", u\"\", "), std::string::npos) << "the own relation: " << *own;
 }
 } // namespace

@@ -123,4 +123,25 @@ TEST(ObjectRoadTest, HoldingThePickUpKeyBeforeTheInteractiveObjectAheadRunsItsTi
         << "the full gauge asks the server for the interaction";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+// A key let go while the interaction runs cancels it: the object leaves its interaction for its cancelled state (7)
+// though the pick-up key is still held, and the server hears of the cancel instead of being asked for the
+// interaction.
+TEST(ObjectRoadTest, AnotherKeyLetGoDuringTheTimedInteractionCancelsIt)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kInteractionIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/interaction-cancel.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_EQ(console.find("timed out"), std::string::npos) << "the progress circle ran before the key";
+    std::vector<std::string> states;
+    for (const std::string& state : InteractiveStates(console))
+        states.push_back(state.substr(0, state.find(" distance")));
+    EXPECT_EQ(states, (std::vector<std::string>{"id(2) state(6)", "id(2) state(7)"}));
+    EXPECT_NE(console.find("eSUB_CMD_MAZE_INTERACTION_MOTION"), std::string::npos) << "the cancel is sent";
+    EXPECT_EQ(console.find("eSUB_CMD_MAZE_INTERACTION_CLICK_REQ"), std::string::npos)
+        << "the gauge never filled: the interaction is not asked for";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

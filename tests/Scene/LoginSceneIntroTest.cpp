@@ -5,6 +5,9 @@
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraStaticPosModifier.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
@@ -203,5 +206,30 @@ TEST_F(LoginSceneIntroTest, EveryStepHasItsName)
     EXPECT_TRUE(log.Contains("SetLoginPanel (VPanelStep_Unknown), Enable ShiftEffect(FALSE)"));
     for (const std::string& line : log.Lines())
         EXPECT_EQ(line.find("(null)"), std::string::npos) << line;
+}
+
+// The lobby is seen from a fixed camera at the settings' position, looking at (0, 0, their target height), at a
+// field of view of 60 and with the renderer's lobby entity order (2); leaving the lobby gives the renderer the
+// world's order (1).
+TEST_F(LoginSceneIntroTest, TheLobbyIsSeenFromTheSettingsFixedCameraAtItsOwnFieldOfView)
+{
+    general.m_fCameraPosX = 12.0f;
+    general.m_fCameraPosY = -340.0f;
+    general.m_fCameraPosZ = 130.0f;
+    general.m_fCameraTargetZ = 95.0f;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_STATIC);
+    const auto* fixed = camera->GetModifierAs<CameraStaticPosModifier>(CAMERA_MODIFIER_STATIC_POS);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->m_vStaticEye, hkvVec3(12.0f, -340.0f, 130.0f));
+    EXPECT_EQ(fixed->m_vStaticTarget, hkvVec3(0.0f, 0.0f, 95.0f));
+    const VisRenderContext_cl* view = VisRenderContext_cl::GetMainRenderContext();
+    EXPECT_EQ(view->GetFOVX(), 60.0f);
+    EXPECT_EQ(view->GetFOVY(), 0.0f);
+    EXPECT_EQ(Vision::Contexts.GetEntitySortingCriterion(), 2);
+    ASSERT_EQ(scene.DeactivateScene(), 0);
+    EXPECT_EQ(Vision::Contexts.GetEntitySortingCriterion(), 1);
 }
 } // namespace

@@ -1,7 +1,7 @@
 // The corrections the server makes to movers during skills: a skill put on the ground found within 200 units,
 // a stop at the server's point that a monster of its own AI ignores, slides that reach the target when the slide
 // time has passed, an upper-body motion turning the mover at once; and the own cool-times shortened by a
-// percentage of their length, never below 0.
+// percentage of their length, never below 0; a server stop a little off slides the mover there over 0.1 s.
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -208,5 +208,28 @@ TEST_F(PlaySceneBattleMoveMessagesTest, TheAcceptedOwnSkillUseStartsItsCoolTimeA
         EXPECT_NEAR(skills.GetRemainSkillCoolTime(kAcceptedCoolKey), test.remaining, 0.001f);
     }
     skills.m_mapSkillCoolTime.clear();
+}
+
+// The stop's slide value is a time, as the slides of the battle messages read theirs: a stop a few units off is
+// reached 0.1 s later, whatever the distance (read as a speed of 0.1 units a second it would take minutes).
+TEST_F(PlaySceneBattleMoveMessagesTest, AServerStopAFewUnitsOffIsReachedByASlideOfATenthOfASecond)
+{
+    struct Case
+    {
+        float distance;
+        float secondsRun;
+        float xReached;
+    };
+    const Case cases[] = {{50.0f, 0.05f, 25.0f}, {50.0f, 0.1f, 50.0f}, {200.0f, 0.05f, 100.0f}, {200.0f, 0.1f, 200.0f}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.distance << " " << test.secondsRun);
+        monster->ClearExtraMoving();
+        monster->SetPosition_ForLua(hkvVec3(0.0f, 0.0f, 0.0f));
+        PlayScene::ApplyRemoteStop(*monster, hkvVec3(test.distance, 0.0f, 0.0f), 0.0f, false);
+        ASSERT_TRUE(monster->IsExtraMoving()) << "slides, not placed";
+        Slide(*monster, test.secondsRun);
+        EXPECT_NEAR(monster->GetPosition().x, test.xReached, 0.01f);
+    }
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The record-card lists of the play scene (the skill window's cards, the record-card window's recipes), the
 // fashion slots the server lists and the end of the local player's rename.
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -146,5 +147,31 @@ TEST_F(PlaySceneItemCardMessagesTest, TheLocalPlayersRenameClosesItsWindowAndSay
     EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 18070);
     Payload(8, 83, STNameResult{player->GetObjectId(), u"Rowena"}).Deliver();
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18070) << "the rename pop-up";
+}
+
+// The rename pop-up's answer enters the server again, so that the new name is the server's: for either button the
+// weekly missions are forgotten and the arena matching ends, and the character change is asked for with the
+// player's id.
+TEST_F(PlaySceneItemCardMessagesTest, AnsweringTheRenamePopupEntersTheServerAgainWithoutTheWeeklyMissions)
+{
+    constexpr uint8_t kWeekGroup = 1;
+    ShowMessageBoxes();
+    for (const bool accept : {true, false})
+    {
+        SCOPED_TRACE(accept);
+        MakeWeeklyMissionsDue();
+        ASSERT_NE(CWeeklyMissionManager::GetInstance().FindWeekGroupState(kWeekGroup), nullptr);
+        BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseAccepted);
+        const size_t asked = CountRequests(3, 96);
+        Payload(8, 83, STNameResult{player->GetObjectId(), u"Rowena"}).Deliver();
+        ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 18070);
+        GetMessageBox()->AnswerCurrent(accept);
+        EXPECT_EQ(CWeeklyMissionManager::GetInstance().FindWeekGroupState(kWeekGroup), nullptr)
+            << "the weekly groups are forgotten";
+        EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingPhase(), BattleArenaMatchState::kPhaseNone);
+        ASSERT_EQ(CountRequests(3, 96), asked + 1);
+        Testing::PeerReader reader = peer.ReceivedOf(3, 96).back().Reader();
+        EXPECT_EQ(reader.U32(), static_cast<uint32_t>(player->GetObjectId()));
+    }
 }
 } // namespace

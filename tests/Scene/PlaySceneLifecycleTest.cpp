@@ -1,5 +1,9 @@
 #include "tests/Scene/PlaySceneFixture.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "Platform/Engine/VisRenderContext.h"
+
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -129,6 +133,32 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     EXPECT_EQ(physics.GetDisabledPairCount(), 21u);
     EXPECT_FALSE(physics.IsGroupsCollision(25, 18));
     EXPECT_TRUE(physics.IsGroupsCollision(24, 18));
+}
+
+// The lobby's camera leaves the view at its own field of view, which the world's loading takes as the follow
+// camera's default; the world is seen at the one start-up gave the view, and the follow camera's field-of-view
+// changes return there.
+TEST_F(PlaySceneLifecycleTest, AWorldEnteredAfterTheLobbyIsSeenAtTheWorldsFieldOfView)
+{
+    constexpr float kStartUpFov = 80.0f;
+    constexpr float kLobbyFov = 60.0f;
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    ASSERT_NE(camera, nullptr);
+    VisRenderContext_cl* view = VisRenderContext_cl::GetMainRenderContext();
+    view->SetFOV(kStartUpFov, 0.0f);
+    CLogicCamera_cl::KeepWorldFieldOfView();
+    view->SetFOV(kLobbyFov, 0.0f);
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(view->GetFOVX(), kStartUpFov);
+    EXPECT_EQ(view->GetFOVY(), 0.0f);
+    const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(lookAt, nullptr);
+    EXPECT_EQ(lookAt->m_fDefaultFov, kStartUpFov) << "a field-of-view change returns to the world's";
+    // Later worlds see at the view's own field of view, as the other tests leave it.
+    view->SetFOV(90.0f, 0.0f);
+    CLogicCamera_cl::KeepWorldFieldOfView();
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 // The world's graphics wish goes to the game plug-in: districts and mazes that do not keep their own look ask

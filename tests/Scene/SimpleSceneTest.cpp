@@ -102,6 +102,21 @@ TEST_F(SimpleSceneTest, AnExistingLocalPlayerIsKeptAndTheCameraFollowsItsCharact
     EXPECT_NEAR(lookAt->m_fLastDistance, kClassDistance, 1e-3f);
 }
 
+// The login scene, current before, left its fixed lobby camera: the scene points the camera at the player all the
+// same.
+TEST_F(SimpleSceneTest, TheLobbysFixedCameraFollowsThePlayerWhenTheSceneIsEntered)
+{
+    CPlayer* character = AddLocalPlayer();
+    ASSERT_NE(character, nullptr);
+    CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate();
+    ASSERT_NE(camera, nullptr);
+    camera->SetStaticCamera(hkvVec3(0.0f, -310.0f, 110.0f), hkvVec3(0.0f, 0.0f, 90.0f));
+    EnterSimpleScene();
+    ASSERT_NE(LookAt(), nullptr);
+    EXPECT_EQ(LookAt()->GetFollowTarget(), character);
+    EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_FOLLOW);
+}
+
 TEST_F(SimpleSceneTest, ACameraThatExistsAlreadyKeepsWhatItFollows)
 {
     AddLocalPlayer();

@@ -2,7 +2,8 @@
 // The process-wide state a test of the UI or of a scene may change, saved when the test starts and put back when
 // it ends, so that no test sees what an earlier one left: the server's content switches with their listeners and
 // view, the engine's and the UI's timers (game time, frame time, freezing, slow motion), the option manager's
-// options and its key page's items, and the world the process stands in. The quest book is emptied: a test's
+// options and its key page's items, the world the process stands in, and the main view's field of view and the
+// renderer's entity order, which the lobby's camera sets. The quest book is emptied: a test's
 // quests hold rows of that test's tables, which a later test's tables replace. The sound events a test started end
 // with it, so that a later test counts only its own.
 #include <array>
@@ -13,6 +14,8 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Sound/VFmodManager.h"
 
@@ -37,6 +40,8 @@ public:
             m_optionItems[static_cast<size_t>(group)] = options.GetOptionItemGroup(group);
         m_world = {GameWorldManager::s_currentWorldId, GameWorldManager::s_currentWorldKind,
                    GameWorldManager::s_previousWorldKind, GameWorldManager::s_mazeType5};
+        const VisRenderContext_cl* view = VisRenderContext_cl::GetMainRenderContext();
+        m_view = {view->GetFOVX(), view->GetFOVY(), Vision::Contexts.GetEntitySortingCriterion()};
         m_saved = true;
     }
 
@@ -58,6 +63,8 @@ public:
         GameWorldManager::s_currentWorldKind = m_world.kind;
         GameWorldManager::s_previousWorldKind = m_world.previousKind;
         GameWorldManager::s_mazeType5 = m_world.mazeType5;
+        VisRenderContext_cl::GetMainRenderContext()->SetFOV(m_view.fovX, m_view.fovY);
+        Vision::Contexts.SetEntitySortingCriterion(m_view.sorting);
         CQuestMgr::GetInstance().Release();
         VFmodManager::GlobalManager().RemoveAllEvents();
     }
@@ -117,5 +124,12 @@ private:
     CSoundOption m_sound;
     std::array<std::vector<COptionManager::OptionItem>, COptionManager::kOptionItemGroupCount> m_optionItems;
     WorldState m_world;
+    struct ViewState
+    {
+        float fovX = 0.0f;
+        float fovY = 0.0f;
+        int32_t sorting = 0;
+    };
+    ViewState m_view;
 };
 } // namespace Testing
