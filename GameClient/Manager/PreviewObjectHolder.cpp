@@ -30,6 +30,9 @@ bool PreviewObjectHolder::PlaceFurniture(int32_t modelNumber, const std::u16stri
     }
     m_object->SetPosition(player->GetPosition());
     m_object->SetVisible(true);
+    const hkvVec3 at = m_object->GetPosition();
+    CDebugLog::GetInstance()->ShowLog(1, "PreviewObjectHolder::PlaceFurniture>> %s (%d) at (%.2f, %.2f, %.2f)",
+                                      WideToStdString(fileName.c_str()).c_str(), modelNumber, at.x, at.y, at.z);
     return true;
 }
 
