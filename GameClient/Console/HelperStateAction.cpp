@@ -2,11 +2,25 @@
 
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-bool HelperStateAction::Do(const VArgList&)
+bool HelperStateAction::Do(const VArgList& args)
 {
+    // The companion window's key and quick-menu button are off in this build: "toggle" opens and closes it.
+    if (args.GetCount() > 0 && args.GetText(0) == "toggle")
+    {
+        InGamePanel_cl* panel = GetInGamePanel();
+        const HelperInfoDialog_cl* window = panel ? panel->Find<HelperInfoDialog_cl>() : nullptr;
+        if (!window) return false;
+        // A window whose movie is still loading opens once it has come: the toggle is taken either way.
+        panel->Toggle(HelperInfoDialog_cl::kDialogType, nullptr);
+        CDebugLog::GetInstance()->ShowLog(0, "HelperState>> window open(%d)", window->IsOpen() ? 1 : 0);
+        return true;
+    }
     CDebugLog& log = *CDebugLog::GetInstance();
     const CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
     for (const CHelperDatacontroller::OwnHelper& helper : helpers.GetHelpers())

@@ -14,13 +14,17 @@
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/IChatCommandView.h"
+#include "GameClient/Manager/PreviewObjectHolder.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VRenderTargetObjectManager.h"
 #include "Platform/OS/Clock.h"
@@ -493,7 +497,26 @@ bool CChatCommandManager::TargetScreenShot(const Command& command)
     else if (word == kStopCaptureWord)
         player->StopAnimationCapture();
     else
-        CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)",
-                                          CommandWordNumber(word));
+        PreviewFurniture(*player, CommandWordNumber(word), name);
     return false;
+}
+
+// The furniture that the item names, placed where the player stands with the player hidden, and the shot armed
+// with its file name; anything else brings the player back and hides the preview.
+void CChatCommandManager::PreviewFurniture(CMyPlayer& player, int32_t itemId, const std::string& name)
+{
+    PreviewObjectHolder* holder = m_view ? m_view->GetPreviewObjectHolder() : nullptr;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables && itemId > 0 ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    const tb_Myroom_Furniture* furniture = item ? tables->GetMyroomFurniture(item->furnitureId) : nullptr;
+    if (holder && furniture &&
+        holder->PlaceFurniture(static_cast<int32_t>(furniture->visualKind), std::u16string(furniture->modelName.c_str())))
+    {
+        player.SetVisiblePlayer(0);
+        holder->ArmShot(Vision::Game.GetChangeCounter(), TargetScreenShotFolder() + "/" + name + ".png", itemId);
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)", itemId);
+    if (player.GetVisibleBitmask() == 0) player.SetVisiblePlayer(1);
+    if (holder) holder->HidePreview();
 }

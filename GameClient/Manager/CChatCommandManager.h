@@ -11,6 +11,7 @@
 
 #include "GameClient/Network/Records/ChatRecords.h"
 
+class CMyPlayer;
 class IChatCommandView;
 struct tb_ChattingCommand;
 
@@ -101,6 +102,7 @@ private:
     bool FilmingCamera(const Command& command);
     bool ShowHpText(const Command& command);
     bool TargetScreenShot(const Command& command);
+    void PreviewFurniture(CMyPlayer& player, int32_t itemId, const std::string& name);
 
     bool HasChatWindow() const;
     void OpenPopup(uint16_t popupId) const;

@@ -1,10 +1,13 @@
 #pragma once
 // What the chat commands ask of the windows and the world above them: the chat window (its channel drop-down,
 // slang filter, party wording and lines), the message box, the community and status windows, the in-game
-// panel's visibility, the head-up display's HP numbers and whether the current world allows gestures. Start-up
-// hands the program's answer to the manager; without one a command that needs a window does nothing.
+// panel's visibility, the head-up display's HP numbers, whether the current world allows gestures and the scene's
+// furniture preview. Start-up hands the program's answer to the manager; without one a command that needs a
+// window does nothing.
 #include <cstdint>
 #include <string>
+
+class PreviewObjectHolder;
 
 class IChatCommandView
 {
@@ -34,4 +37,6 @@ public:
     virtual bool IsCutScenePlaying() const = 0;
     // Outside mazes, and in mazes of type 6.
     virtual bool AreGesturesAllowedHere() const = 0;
+    // The current scene's furniture preview; null without an active game scene.
+    virtual PreviewObjectHolder* GetPreviewObjectHolder() const = 0;
 };

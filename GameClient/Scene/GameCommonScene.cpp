@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Manager/PreviewObjectHolder.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/GamePlugInListenerHost.h"
 #include "GameClient/Scene/ScenePickingHost.h"
@@ -54,6 +55,7 @@ int32_t GameCommonScene::ActivateScene()
     SetInputMap(std::make_unique<VInputMap>(kInputTriggerCount, kInputAlternativeCount));
     log->ShowLog(0, "GameCommon Scene ActivateScene >> new VInputMap");
     m_hotkeyHandler = std::make_unique<DeveloperHotkeyHandler>(GetInputMap());
+    m_previewHolder = std::make_unique<PreviewObjectHolder>();
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
     {
         SetUpGamePad();
@@ -81,6 +83,7 @@ int32_t GameCommonScene::DeactivateScene()
     m_scriptHandler.SetActive(false);
     if (m_hotkeyHandler) m_hotkeyHandler->ForgetInputMap();
     m_hotkeyHandler.reset();
+    m_previewHolder.reset();
     log->ShowLog(0, "GameCommon Scene DeactivateScene >> end");
     return 0;
 }

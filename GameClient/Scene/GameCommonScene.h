@@ -25,6 +25,7 @@ class CNpc;
 class CPersonalShopObject;
 class CPlayer;
 class DeveloperHotkeyHandler;
+class PreviewObjectHolder;
 class ScreenFadeInOut;
 class VColorRef;
 class VTypedObject;
@@ -98,6 +99,8 @@ public:
     GameScriptHandler& GetScriptHandler() { return m_scriptHandler; }
     // The developer hot keys over this scene's input map; null while the scene is not active.
     DeveloperHotkeyHandler* GetHotkeyHandler() const { return m_hotkeyHandler.get(); }
+    // The furniture preview of the target screenshot command; null while the scene is not active.
+    PreviewObjectHolder* GetPreviewObjectHolder() const { return m_previewHolder.get(); }
     // ---- end per-activation services ----
 
 protected:
@@ -157,5 +160,6 @@ private:
     // ---- per-activation services ----
     GameScriptHandler m_scriptHandler;
     std::unique_ptr<DeveloperHotkeyHandler> m_hotkeyHandler;
+    std::unique_ptr<PreviewObjectHolder> m_previewHolder;
     // ---- end per-activation services ----
 };

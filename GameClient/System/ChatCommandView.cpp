@@ -1,6 +1,7 @@
 #include "GameClient/System/ChatCommandView.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Text/UIText.h"
@@ -111,4 +112,10 @@ bool ChatCommandView::AreGesturesAllowedHere() const
 {
     if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;
     return GameWorldManager::GetInstance().GetCurrentMazeType() == kGestureMazeType;
+}
+
+PreviewObjectHolder* ChatCommandView::GetPreviewObjectHolder() const
+{
+    const PlayScene* scene = PlayScene::FindCurrent();
+    return scene ? scene->GetPreviewObjectHolder() : nullptr;
 }

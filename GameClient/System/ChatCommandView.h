@@ -1,7 +1,7 @@
 #pragma once
 // The program's answer to what the chat commands ask: the chat, status and community windows and the HUD of the
 // registered in-game panel (each only when it is there), the shared message box, the cut-scene player and the
-// current world's maze type.
+// current world's maze type, and the play scene's furniture preview.
 #include "GameClient/Manager/IChatCommandView.h"
 
 class ChatCommandView final : public IChatCommandView
@@ -23,4 +23,5 @@ public:
     void SetShowHpText(bool show) override;
     bool IsCutScenePlaying() const override;
     bool AreGesturesAllowedHere() const override;
+    PreviewObjectHolder* GetPreviewObjectHolder() const override;
 };

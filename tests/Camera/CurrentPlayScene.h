@@ -27,5 +27,8 @@ public:
         return *scene;
     }
     static void End() { SceneManager::GetInstance().Deinit(); }
+    // The common scene's part of the activation and its end, without the play scene's own.
+    void ActivateCommonScene() { GameCommonScene::ActivateScene(); }
+    void DeactivateCommonScene() { GameCommonScene::DeactivateScene(); }
 };
 } // namespace Testing

@@ -2,14 +2,18 @@
 // player's summon of the first; the hot-key bar's companion panel offers the second with the summon's ten-second
 // cool-down beside the recall button, except in a maze whose row forbids companions, where it offers nothing.
 // The companion window itself opens only by a key and a quick-menu button that the build's first feature switch
-// keeps off, so the road drives the store and the bar.
+// keeps off, so the summon roads drive the store and the bar; the reorder road opens the window from the console
+// ("HelperState toggle"): the second companion moved up one place is swapped with the first (39/18), and the
+// server's answer reorders the window's list and the bar.
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -28,11 +32,16 @@ STHelperInfo Companion(int32_t id, uint8_t order)
     return helper;
 }
 
-void SendCompanions(Testing::ProtocolPeer& to)
+void SendCompanionList(Testing::ProtocolPeer& to)
 {
     STHelperListInfo list;
     list.helpers = {Companion(kSecondCompanion, 2), Companion(kFirstCompanion, 1)};
     to.Send(39, 1, Testing::PeerRecord(list));
+}
+
+void SendCompanions(Testing::ProtocolPeer& to)
+{
+    SendCompanionList(to);
     STHelperSummonInfo summon;
     summon.value1 = static_cast<int32_t>(Testing::LoginRoad::kCharacterId);
     summon.value2 = kSummonedCompanion;
@@ -51,6 +60,23 @@ protected:
         Serve(maze);
         peer.OnMessage(17, 34, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendCompanions(to); });
         return client.Play(client.DataFile("Scripts/Player/helper-summon.txt"));
+    }
+    Testing::ProgramResult PlayReorder()
+    {
+        server.worldKind = 1;
+        Serve(kCompanionsWelcome);
+        peer.OnMessage(17, 34, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendCompanionList(to); });
+        peer.OnMessage(39, 18,
+                       [](const Testing::PeerMessage& asked, Testing::ProtocolPeer& to)
+                       {
+                           Testing::PeerReader request = asked.Reader();
+                           request.U32();
+                           const auto moved = static_cast<int32_t>(request.U32());
+                           request.U8();
+                           const auto displaced = static_cast<int32_t>(request.U32());
+                           to.Send(39, 18, Testing::PeerRecord(STHelperOrderInfo{0, moved, 1, displaced, 2, 0}));
+                       });
+        return client.Play(client.DataFile("Scripts/Player/helper-order.txt"));
     }
     static std::string LastCall(const Testing::ProgramResult& result, const std::string& function)
     {
@@ -84,5 +110,33 @@ TEST_F(HelperSummonRoadTest, AMazeThatForbidsCompanionsOffersNoneToSummon)
     EXPECT_EQ(LastCall(result, "ShowHelperSummonInfo"), "[player] GameContainer: ShowHelperSummonInfo(false)");
     EXPECT_EQ(LastCall(result, "ShowHelperRecallBtn"), "[player] GameContainer: ShowHelperRecallBtn(true)")
         << "the companion already summoned may still be recalled";
+}
+// The player selects the second companion and moves it up: the client asks to swap it with the one in the first
+// place; the server's answer puts it first in the list the window draws, and the bar offers it to summon next.
+TEST_F(HelperSummonRoadTest, MovingTheSecondCompanionUpSwapsItWithTheFirstOnceTheServerAgrees)
+{
+    const Testing::ProgramResult result = PlayReorder();
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const auto asked = peer.ReceivedOf(39, 18);
+    ASSERT_EQ(asked.size(), 1u) << "one reorder asked for";
+    Testing::PeerReader request = asked[0].Reader();
+    EXPECT_EQ(request.U32(), 0u);
+    EXPECT_EQ(static_cast<int32_t>(request.U32()), kSecondCompanion) << "the selected companion";
+    EXPECT_EQ(request.U8(), 0);
+    EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstCompanion) << "the one in the place it takes";
+    EXPECT_EQ(request.U8(), 0);
+    EXPECT_EQ(request.U32(), 0u);
+    const std::string text = Testing::Console(result);
+    std::vector<std::string> drawn;
+    const std::regex added(R"(\[player\] GameContainer: AddHelperList\((\d+), u"", false, (\d)\))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), added); it != std::sregex_iterator(); ++it)
+        drawn.push_back((*it)[1].str() + "@" + (*it)[2].str());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"501@1", "502@2", "502@1", "501@2"}))
+        << "the list as the window opened, then redrawn with the places the server's answer gave";
+    const size_t moved = text.find("HelperState>> helper(502)");
+    ASSERT_NE(moved, std::string::npos);
+    EXPECT_NE(text.find("HelperState>> helper(501)", moved), std::string::npos) << "the store keeps the new order";
+    EXPECT_EQ(LastCall(result, "ShowHelperSummonInfo"), "[player] GameContainer: ShowHelperSummonInfo(true)");
 }
 } // namespace

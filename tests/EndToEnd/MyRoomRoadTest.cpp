@@ -315,8 +315,8 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndA
 }
 
 // In the own room the server lets the player use the bench: once the screen has faded the player sits at the
-// bench's seat bone, 10 ahead of the bench in the bench's own frame (the sample model's "Warrior_Seat"), turned as
-// the bench.
+// bench's seat bone, 10 ahead of the bench in the bench's own frame and 30 above it (the sample model's
+// "Warrior_Seat"), turned as the bench, and still sits there 120 frames later.
 TEST_F(MyRoomFurnishingRoadTest, ThePlayerUsingTheBenchSitsAtItsSeatBoneTurnedAsTheBench)
 {
     const uint16_t port = peer.Port();
@@ -347,6 +347,7 @@ TEST_F(MyRoomFurnishingRoadTest, ThePlayerUsingTheBenchSitsAtItsSeatBoneTurnedAs
     EXPECT_NEAR(std::stof(player[2]), std::stof(bench[2]) + 10.0f * std::sin(yaw), 0.05f);
     const float turned = std::remainder(std::stof(player[4]) - std::stof(bench[4]), 360.0f);
     EXPECT_NEAR(turned, 0.0f, 0.05f) << "turned as the bench";
+    EXPECT_NEAR(std::stof(player[3]), std::stof(bench[3]) + 30.0f, 0.05f) << "on the seat, not on the floor";
 }
 
 // The cube road's room is the furnishing road's; the server fills the cube with a stool and a lamp, answers the

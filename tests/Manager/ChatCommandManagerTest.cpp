@@ -6,13 +6,18 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/PreviewObjectHolder.h"
 #include "GameClient/System/ChatCommandView.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
@@ -298,6 +303,66 @@ TEST_F(ChatCommandManagerTest, ATargetScreenShotOfAllFramesRunsThePlayersCapture
     EXPECT_TRUE(manager.ExecuteCommand(u"/ss stop"));
     EXPECT_EQ(player->AnimationCapture().GetFrame(), -1);
     general.m_iTestClient = 0;
+}
+
+// A target screenshot of a furniture item places the piece where the player stands, hides the player and arms the
+// shot with the picture's file name; another piece takes the place of the first; an item that names no furniture
+// brings the player back and hides the preview. Without an active game scene there is no preview to fill.
+TEST_F(ChatCommandManagerTest, ATargetScreenShotOfAFurnitureItemPlacesThePieceWhereThePlayerStandsAndHidesThePlayer)
+{
+    constexpr uint32_t kStoolItem = 75101;
+    constexpr uint32_t kLampItem = 75102;
+    constexpr uint32_t kPlainItem = 75103;
+    root.Write("Preview/Stool.model", "bbox -10 -10 0 10 10 20\n");
+    root.Write("Preview/Lamp.model", "bbox -5 -5 0 5 5 60\n");
+    std::vector<tb_Item> items = Testing::WeaponItemRows(kWeaponItem).items;
+    for (const auto& [id, furniture] : {std::pair{kStoolItem, 1u}, std::pair{kLampItem, 2u}, std::pair{kPlainItem, 0u}})
+    {
+        tb_Item item;
+        item.id = id;
+        item.furnitureId = furniture;
+        items.push_back(item);
+    }
+    characterTables->ReplaceTable("tb_Item", items);
+    tb_Myroom_Furniture stool;
+    stool.id = 1;
+    stool.modelName = u"Preview/Stool";
+    tb_Myroom_Furniture lamp = stool;
+    lamp.id = 2;
+    lamp.modelName = u"Preview/Lamp";
+    characterTables->ReplaceTable("tb_Myroom_Furniture", std::vector<tb_Myroom_Furniture>{stool, lamp});
+    player->SetPosition(hkvVec3(120, -40, 5));
+
+    EXPECT_FALSE(manager.ExecuteCommand(u"/ss 75101")) << "never handled";
+    EXPECT_NE(player->GetVisibleBitmask(), 0u) << "no active scene: no preview, the player stays";
+
+    Testing::CurrentPlayScene& current = Testing::CurrentPlayScene::MakeCurrent();
+    current.ActivateCommonScene();
+    PreviewObjectHolder* holder = current.GetPreviewObjectHolder();
+    ASSERT_NE(holder, nullptr) << "the common scene holds a preview while it is active";
+    EXPECT_FALSE(manager.ExecuteCommand(u"/ss 75101"));
+    ASSERT_NE(holder->GetPreviewObject(), nullptr);
+    ASSERT_TRUE(holder->GetPreviewObject()->HasVisual());
+    EXPECT_EQ(holder->GetPreviewObject()->GetPosition(), hkvVec3(120, -40, 5)) << "where the player stands";
+    EXPECT_NE(holder->GetPreviewObject()->GetMainEntity()->GetVisibleBitmask(), 0u) << "shown";
+    EXPECT_EQ(player->GetVisibleBitmask(), 0u) << "the player is hidden for the picture";
+    const PreviewObjectHolder::PendingShot shot = holder->GetPendingShot();
+    EXPECT_EQ(shot.itemId, static_cast<int32_t>(kStoolItem));
+    const std::string file = shot.fileName.substr(shot.fileName.find_last_of('/') + 1);
+    EXPECT_EQ(file.rfind("QMTargetScreenShot_", 0), 0u) << shot.fileName;
+    EXPECT_TRUE(file.ends_with(".png")) << shot.fileName;
+    EXPECT_NE(shot.fileName.find("/Capture/"), std::string::npos) << shot.fileName;
+
+    EXPECT_FALSE(manager.ExecuteCommand(u"/ss 75102"));
+    EXPECT_EQ(holder->GetPendingShot().itemId, static_cast<int32_t>(kLampItem));
+    EXPECT_NEAR(holder->GetPreviewObject()->GetHeight(), 60.0f, 0.01f) << "the lamp took the stool's place";
+
+    EXPECT_FALSE(manager.ExecuteCommand(u"/ss 75103"));
+    EXPECT_NE(player->GetVisibleBitmask(), 0u) << "an item without furniture shows the player again";
+    EXPECT_EQ(holder->GetPreviewObject()->GetMainEntity()->GetVisibleBitmask(), 0u) << "and hides the preview";
+    current.DeactivateCommonScene();
+    EXPECT_EQ(current.GetPreviewObjectHolder(), nullptr) << "freed when the scene ends";
+    Testing::CurrentPlayScene::End();
 }
 
 TEST_F(ChatCommandManagerTest, AChatMacroRunsItsCommandOrGoesOutAsNormalChat)

@@ -153,6 +153,8 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     StopMoving();
     ClearExtraMoving();
     ResetMotionDelta();
+    // The seat holds the height: the per-frame vertical move would otherwise let the flying body fall to the floor.
+    m_bNoVerticalMove = 1;
     PlayUseSounds(row, object->GetPosition());
     SendMoverMessage(1, 0.0f);
     SetCollisionEnable(0);
@@ -202,6 +204,7 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(true);
     SetOrientationYaw(yaw);
     SetDestYawMode(yaw, 1);
+    m_bNoVerticalMove = 0;
     if (m_loopSound) m_loopSound->Stop();
     m_loopSound = nullptr;
     m_furnitureUse.GetUp();

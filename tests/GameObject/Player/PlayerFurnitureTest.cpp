@@ -12,6 +12,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CItem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/Physics/vHavokCharacterController.h"
@@ -145,6 +146,27 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_TRUE(player.MoveReport().IsAllowed()) << "movement reports again";
     EXPECT_EQ(chair->GetAttachedEntityId(), 0u);
     EXPECT_TRUE(log.Contains("ReleaseUsedFurniture"));
+}
+
+// Seated, the flying body keeps the seat's height through the frames' vertical move; up again, it falls.
+TEST_F(PlayerFurnitureTest, TheSeatedPlayerKeepsTheSeatsHeightFrameAfterFrameAndFallsAgainOnceUp)
+{
+    const float frameTime = Vision::GetTimer()->GetTimeDifference();
+    Vision::GetTimer()->SetTimeDifference(0.1f);
+    player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
+    player.SetPosition(hkvVec3(0, 0, 32));
+    player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 0);
+    player.m_bGrounded = 0;
+    for (int frame = 0; frame < 30; ++frame)
+        player.Jump().UpdateVerticalMove();
+    EXPECT_FLOAT_EQ(player.GetPosition().z, 32.0f) << "three seconds on the seat";
+
+    player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(10, 20, 32), 45.0f);
+    player.m_bGrounded = 0;
+    for (int frame = 0; frame < 5; ++frame)
+        player.Jump().UpdateVerticalMove();
+    EXPECT_LT(player.GetPosition().z, 32.0f) << "off the seat the body comes down";
+    Vision::GetTimer()->SetTimeDifference(frameTime);
 }
 
 TEST_F(PlayerFurnitureTest, ThePlayerIsPutAtTheSeatsBoneTurnedAsThePieceAndAPieceWithoutTheBoneLeavesItWhereItIs)
