@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        camera = CLogicCamera_cl::CreateMainCamera();
+        camera = CLogicCamera_cl::FindOrCreate();
     }
     void TearDown() override
     {
