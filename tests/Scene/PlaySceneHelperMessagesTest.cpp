@@ -209,7 +209,8 @@ TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillT
 }
 
 // The reply to a reorder gives both own helpers their new places: the list is sorted by place again. A refused
-// reorder or one naming a helper the player does not own changes nothing.
+// reorder (a non-zero result in the record's last field) or one naming a helper the player does not own changes
+// nothing.
 TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
 {
     Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
@@ -222,9 +223,10 @@ TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
         int32_t first;
     };
     const Case cases[] = {
-        {"refused", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kFirstOwnHelper},
+        {"refused", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 57001}, kFirstOwnHelper},
         {"not an own helper", {0, kFirstOwnHelper, 2, 999, 1, 0}, kFirstOwnHelper},
-        {"swapped", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kSecondOwnHelper},
+        {"swapped, the leading value is no result", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0},
+         kSecondOwnHelper},
     };
     for (const Case& c : cases)
     {
