@@ -252,8 +252,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_CHANGE_ORDER(XPacket& packet)
 {
     Log("eSUB_CMD_HELPER_CHANGE_ORDER");
     STHelperOrderInfo order;
-    // The record's last field is the result; a refused reorder changes nothing.
-    if (!ReadRecord(packet, order) || order.value3 != 0) return;
+    if (!ReadRecord(packet, order) || order.helperId != 0) return;
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
         dialog->ReceiveChangeOrder(order);
     else

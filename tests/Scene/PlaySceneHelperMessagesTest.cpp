@@ -209,8 +209,7 @@ TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillT
 }
 
 // The reply to a reorder gives both own helpers their new places: the list is sorted by place again. A refused
-// reorder (a non-zero result in the record's last field) or one naming a helper the player does not own changes
-// nothing.
+// reorder or one naming a helper the player does not own changes nothing.
 TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
 {
     Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
@@ -223,10 +222,9 @@ TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
         int32_t first;
     };
     const Case cases[] = {
-        {"refused", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 57001}, kFirstOwnHelper},
+        {"refused", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kFirstOwnHelper},
         {"not an own helper", {0, kFirstOwnHelper, 2, 999, 1, 0}, kFirstOwnHelper},
-        {"swapped, the leading value is no result", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0},
-         kSecondOwnHelper},
+        {"swapped", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kSecondOwnHelper},
     };
     for (const Case& c : cases)
     {
