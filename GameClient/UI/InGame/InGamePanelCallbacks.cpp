@@ -20,6 +20,7 @@
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -89,8 +90,8 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
-    {"onCloseInGameNoticePopup", kAny, &InGamePanel_cl::_OnCloseInGameNoticePopup},
-    {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
+    {"onCloseInGameNoticePopup", kAny, &InGameNotices::OnCloseInGameNoticePopup},
+    {"onClickInGameNoticeLink", kAny, &InGameNotices::OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &MyRoomMenu::OnInventoryButtonClick},
     {"onMyroomMenuBtnClick", kAny, &MyRoomMenu::OnMenuButtonClick},
     {"onMyroomArrangeBtnClick", kAny, &MyRoomMenu::OnArrangeButtonClick},

@@ -32,7 +32,6 @@ struct tb_Item_Classify;
 class CPlayer;
 struct tb_Title_Info;
 struct BoosterInfo;
-struct SoulMetryInfo;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
@@ -154,18 +153,11 @@ public:
     // The HUD: the target frame, the container's HUD and the head-up display's own frame.
     void ShowHudUI(bool visible);
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
-    // A subtitle line for the seconds given; nothing for a time of 0 or less or the number -1.
-    void SetSubtitle(int32_t number, const std::u16string& text, float seconds) const;
     // The subtitle a cut-scene left on the panel movie.
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
-    // The quest line's main alarm (quests, and accepted, completed and timed-out missions and the new day), and
-    // its short alarm under the quest list.
-    void SetQuestMainAlram(const std::u16string& text) const;
     // The panel's effect that announces a hidden quest.
     void OpenHiddenQuestEffect() const;
-    void SetQuestSubAlram(const std::u16string& text) const;
-    // The signal of a collection that gained a part: its id, the parts collected and its part count.
-    void ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const;
+    // The collection signal leaves the container.
     void HideGetSoulmetrySignal() const { InvokeRoot("HideGetSoulmetrySignal"); }
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
@@ -326,23 +318,7 @@ public:
     float GetCasualRaidNoticeTime() const { return m_casualRaidNoticeTime; }
     void SetCasualRaidNoticeTime(float seconds) { m_casualRaidNoticeTime = seconds; }
     void DeleteCasualraidNotics();
-    // The casual-raid notice, shown for the seconds given ("SetCasualraidNotics").
-    void SetCasualraidNotics(const std::u16string& text, float seconds);
-    // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
-    void SetTutorialNotics(const std::u16string& text) const;
-    void DeleteTutorialNotics() const;
-    // The name of the zone the player has walked into ("SetZoneNameNotics"); nothing for an id without a text.
-    void SetZoneNameNotics(uint16_t textId) const;
-    // The maze notices of the warlord's end and of the unity battle: its start count, its point notice and the
-    // two running points.
-    void SetWarlordEndNotics(const std::u16string& text, int32_t kind) const;
-    void SetUnityStartNotics(int32_t count) const;
-    void SetUnityPointNotics(const std::u16string& first, const std::u16string& second) const;
-    void SetUpdateUnityPoint(int32_t first, int32_t second) const;
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
-    // The notice pop-ups' strip on the container.
-    void SetPopupNoticeVisible(bool visible) const;
-    void AddPopupNotice(const std::u16string& first, const std::u16string& second) const;
 
     // Character events on the container: a new title (also queued as a general message), the grade-up effect,
     // the class-up effect with its six texts.
@@ -381,19 +357,6 @@ public:
     void ResetCutSceneDisplay(bool playing);
     void SetApocalypseMode(bool on);
     bool IsApocalypseMode() const { return m_apocalypseMode; }
-    // Notice lines on the panel movie in a colour ("RRGGBB", empty for the default); nothing for no lines.
-    void SetNotics(const std::u16string& colour, const std::vector<std::u16string>& lines);
-    void NoticeMessage(const std::u16string& text);
-    // Nothing when the UI text does not exist.
-    void NoticeMessage(uint16_t textId);
-    // A system line of the chat window by UI text id; an id a UI text cannot have (outside 1 to 65535) is named in
-    // the log instead of being cut to another text's.
-    void AddSystemChatMessage(int32_t textId) const;
-    // A server notice: one chat line without the ";" separators, and notice lines (on channels 11 and 12 each
-    // separated word is a line).
-    void ShowServerNotice(int32_t kind, const std::u16string& text, const std::u16string& colour);
-    // The remaining time of a booster as shown: hours, else minutes, else seconds; `shownValue` is the number.
-    static std::u16string BoosterTimeText(int64_t secondsLeft, int32_t& shownValue);
     // A screen pixel position on the movie's 1920 x 1080 design stage, by the current screen and stage sizes.
     static StagePoint ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
                                     float stageHeight);
@@ -466,9 +429,6 @@ private:
     void _DivideBoxPoint(const VOnExternalInterfaceCall& call);
     void _OnCursorActionEnd(const VOnExternalInterfaceCall& call);
     void _OnDivideDlgCall(const VOnExternalInterfaceCall& call);
-    void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
-    // The player closed the notice pictures.
-    void _OnCloseInGameNoticePopup(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
