@@ -2,7 +2,9 @@
 # GameClient/UI/InGame/DialogSlot.h), with the header that declares it. The panel's slot table places each class at
 # the slot the class names and checks at compile time that no two share one. The file is written only when its
 # text changes, so that the slot table is compiled again only then.
-#   cmake -DUI_FOLDER=<GameClient/UI> -DSOURCE_ROOT=<repository> -DOUTPUT=<file> -P InGamePanelSlotClasses.cmake
+#   cmake -DUI_FOLDER=<GameClient/UI> -DSOURCE_ROOT=<repository> -DOUTPUT=<file> [-DHEADER_LIST=<digest>]
+#         -P InGamePanelSlotClasses.cmake
+# (the digest of the header list only makes the build run the script again when the list changes).
 file(GLOB_RECURSE headers RELATIVE ${SOURCE_ROOT} ${UI_FOLDER}/*.h)
 list(SORT headers)
 set(includes "")
