@@ -4,12 +4,13 @@
 // removed object, the map for a removed or revived one, the social-item window as the items go, and whether the world's
 // panels are showing; and what a performance that takes over the screen changes above the
 // characters: the head-up display's cross-hair and the application's render flag; and the quick-slot bar's battle
-// mode as the local player's pose changes, the defensive-weapon gauge as it boards or leaves a weapon, and the
-// menu over another player the local player clicked.
+// mode as the local player's pose changes, the defensive-weapon gauge as it boards or leaves a weapon, the
+// menu over another player the local player clicked, and the quest line's short alarm of what the player began.
 // Start-up installs the
 // program's host; until then new objects keep their shadows as they are, no target frame or map is told, no
 // panel counts as current and a performance leaves the cross-hair and the render flag alone.
 #include <cstdint>
+#include <string>
 
 class CMoverEx;
 class VisBaseEntity_cl;
@@ -46,6 +47,9 @@ public:
     // The right-click menu of the in-game panel opens over another player the local player clicked. Hosts without
     // a panel ignore it.
     virtual void OpenPlayerMenu(uint32_t /*playerId*/) {}
+    // The in-game panel's short alarm under the quest list says what the local player began. Hosts without a panel
+    // ignore it.
+    virtual void ShowQuestSubAlarm(const std::u16string& /*text*/) {}
 
     static void Install(IObjectPresentationHost* host);
     static IObjectPresentationHost* Get();

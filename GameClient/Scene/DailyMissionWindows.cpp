@@ -7,6 +7,7 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 namespace
 {
@@ -100,7 +101,7 @@ void DailyMissionWindows::RemoveMissionAlram(int32_t missionId, int32_t state)
 
 void DailyMissionWindows::SetQuestMainAlram(const std::u16string& text)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestMainAlram(text);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetQuestMainAlram(*panel, text);
 }
 
 void DailyMissionWindows::SetDailyMissionAlarmVisible(bool visible)

@@ -51,6 +51,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
@@ -250,7 +251,7 @@ int32_t PlayScene::ActivateScene()
     }
 
     if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
-    if (m_inGamePanel->IsDraggingIcon(true)) m_inGamePanel->SetClearIcon(true);
+    if (m_inGamePanel->Icons().IsDraggingIcon(true)) m_inGamePanel->Icons().SetClearIcon(true);
     if (m_inGamePanel->GetWaitMessage() != 0)
     {
         m_inGamePanel->SetWaitMessageVisible(false);
@@ -630,7 +631,7 @@ int32_t PlayScene::DeactivateScene()
     if (VideoReceiverManager* videoReceivers = GameVideoSystem::GetInstance().GetReceiverManager())
         videoReceivers->RemoveReceiverEntityAll();
     HideBlackScreen();
-    if (m_inGamePanel && m_inGamePanel->IsDraggingIcon(true)) m_inGamePanel->SetClearIcon(true);
+    if (m_inGamePanel && m_inGamePanel->Icons().IsDraggingIcon(true)) m_inGamePanel->Icons().SetClearIcon(true);
     log->ShowLog(0, "Play Scene DeactivateScene >> end");
     return 0;
 }

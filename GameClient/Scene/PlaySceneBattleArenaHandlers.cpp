@@ -9,6 +9,7 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 // A refusal names its reason in the chat.
 void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(XPacket& packet)
@@ -20,7 +21,7 @@ void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(XPacket& packet)
         BattleArenaMatchState::GetInstance().ReceiveMatchingEnter();
         return;
     }
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->AddSystemChatMessage(reply.result);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::AddSystemChatMessage(*panel, reply.result);
 }
 
 // The record is the party's leave record: its second value is the member, its byte the reason.

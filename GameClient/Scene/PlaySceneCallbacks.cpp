@@ -31,6 +31,7 @@
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -304,7 +305,7 @@ PlayScene::StepCallback PlayScene::MakeChannelNoticeJob(int32_t channel)
         if (!panel || panel != GetInGamePanel()) return;
         const std::u16string line = FormatUIStringNumber(kChannelNoticeText, channel);
         AddChatLine(line, kChannelNoticeChatChannel, kChannelNoticeColour);
-        panel->SetNotics(u"", {line});
+        InGameNotices::SetNotics(*panel, u"", {line});
     };
 }
 

@@ -19,6 +19,7 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -153,5 +154,5 @@ void PlayScene::AnnounceChannel(int32_t channel)
     const std::u16string text = FormatUIString(kChannelChangedText, {DecimalText(channel)});
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(text, 0, nullptr, kSystemChatKind, kSystemChatColour, nullptr);
-    m_inGamePanel->SetNotics(u"", {text});
+    InGameNotices::SetNotics(*m_inGamePanel, u"", {text});
 }

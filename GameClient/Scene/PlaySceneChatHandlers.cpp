@@ -24,6 +24,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -255,7 +256,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_NOTICE(XPacket& packet)
     notice.colour = kDefaultNoticeColour;
     if (!ReadRecord(packet, notice) || !IsInGamePanelCurrent()) return;
     const std::u16string text = notice.value > 0 ? GetUIStringOfValue(notice.value) : notice.text;
-    m_inGamePanel->ShowServerNotice(notice.kind, text, notice.colour);
+    InGameNotices::ShowServerNotice(*m_inGamePanel, notice.kind, text, notice.colour);
 }
 
 void PlayScene::receive_eSUB_CMD_CHAT_SYSTEM_STRING(XPacket& packet)
@@ -268,7 +269,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_SYSTEM_STRING(XPacket& packet)
     if (!window) return;
     const std::u16string text = GetUIStringOfValue(system.textId);
     if (system.kind == kChatLine) window->AddMessage(text, 0, nullptr, kSystemStringChannel, kServerLineColour, nullptr);
-    if (system.kind == kMainQuestAlarm) m_inGamePanel->SetQuestMainAlram(text);
+    if (system.kind == kMainQuestAlarm) InGameNotices::SetQuestMainAlram(*m_inGamePanel, text);
 }
 
 void PlayScene::receive_eSUB_CMD_CHAT_NOTICE_EX(XPacket& packet)

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Quest/SoulMetryDialog_cl.h"
 #include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -27,7 +28,7 @@ uint16_t SoulMetryMessageId(int32_t id)
 
 void ShowSoulMetrySignal(const SoulMetryInfo& collection)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->ShowGetSoulmetrySignal(collection, 0, 0);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::ShowGetSoulmetrySignal(*panel, collection, 0, 0);
 }
 
 const std::u16string* SoulMetryName16(uint16_t collectionId)

@@ -20,6 +20,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/ItemEnhance/DisAssembleRewardDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
@@ -187,7 +188,7 @@ void AnnounceDismantling(const STDisassembleResultInfo& list)
 void KeepOrEndDismantleCursor(InventoryDialog_cl& inventory)
 {
     const InGamePanel_cl* panel = ::GetInGamePanel();
-    const STItemSlotRef tool = panel ? panel->GetDecomposeTool() : STItemSlotRef{};
+    const STItemSlotRef tool = panel ? panel->CursorActions().GetDecomposeTool() : STItemSlotRef{};
     const VUserInterfaceItem* cell = inventory.GetSlot(tool.containerKind, tool.slot);
     const bool toolsLeft = cell && cell->GetItem().count > 0 && cell->GetClassifyRow() &&
                            cell->GetClassifyRow()->useKind == kDismantleToolKind;

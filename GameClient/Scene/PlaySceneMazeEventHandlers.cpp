@@ -34,6 +34,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VEscortPoint.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -170,7 +171,8 @@ void PlayScene::EndMazeProcess1(XPacket& packet)
     if (clear.success == 0)
     {
         if (m_inGamePanel)
-            m_inGamePanel->NoticeMessage(CParty::GetInstance().IsParty() ? kSectorFailedInParty : kSectorFailedAlone);
+            InGameNotices::NoticeMessage(*m_inGamePanel,
+                                         CParty::GetInstance().IsParty() ? kSectorFailedInParty : kSectorFailedAlone);
         return;
     }
     const VSectorBox* sector = FindSector(sectorId);

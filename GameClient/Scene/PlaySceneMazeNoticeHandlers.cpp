@@ -17,6 +17,7 @@
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 #include <cmath>
@@ -103,7 +104,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_UNITY_POINT(XPacket& packet)
     STUnityPointInfo points;
     if (!ReadRecord(packet, points) || packet.HasError()) return;
     GameWorldManager::GetInstance().SetUnityPoints(points.first, points.second);
-    if (m_inGamePanel) m_inGamePanel->SetUpdateUnityPoint(points.first, points.second);
+    if (m_inGamePanel) InGameNotices::SetUpdateUnityPoint(*m_inGamePanel, points.first, points.second);
 }
 
 // A maze-mode announcement: a notice line, and for some kinds a HUD call or the defence-mode hook.
@@ -117,7 +118,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_MODE_NOTICE(XPacket& packet)
     if (text.defenceMode != 0) GameScriptManager::GetInstance().CallSceneHook("OnDefenceMode", {text.defenceMode});
     if (text.textId != 0 && m_inGamePanel && GetCurrentPanel() == m_inGamePanel)
         AddChatLine(line, kNoticeChatChannel, kNoticeChatColour);
-    if (m_inGamePanel) m_inGamePanel->SetNotics(u"", {line});
+    if (m_inGamePanel) InGameNotices::SetNotics(*m_inGamePanel, u"", {line});
 }
 
 // The kinds with their own HUD calls; false for those that set no notice line.
@@ -133,10 +134,10 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         return false;
     case 21:
         if (timer) timer->SetTimer(Milliseconds(ratio));
-        if (panel) panel->SetTutorialNotics(GetUIString(1311));
+        if (panel) InGameNotices::SetTutorialNotics(*panel, GetUIString(1311));
         return false;
     case 22:
-        if (panel) panel->SetTutorialNotics(GetUIString(1312));
+        if (panel) InGameNotices::SetTutorialNotics(*panel, GetUIString(1312));
         if (timer) timer->SetVisible(false);
         return false;
     case 31:
@@ -144,14 +145,14 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         {
             if (panel)
             {
-                panel->SetUnityPointNotics(GetUIString(1314), GetUIString(1315));
-                panel->SetUpdateUnityPoint(0, 0);
+                InGameNotices::SetUnityPointNotics(*panel, GetUIString(1314), GetUIString(1315));
+                InGameNotices::SetUpdateUnityPoint(*panel, 0, 0);
             }
             world.SetUnityPoints(0, 0);
             world.GetUnityEventState()[kUnityResultPending] = 0;
             world.UpdateUnityEventStepCount();
         }
-        if (panel) panel->SetUnityStartNotics(value);
+        if (panel) InGameNotices::SetUnityStartNotics(*panel, value);
         world.GetUnityEventState()[kUnityStartValue] = value;
         return false;
     case 32:
@@ -166,11 +167,12 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         if (GetCurrentMazeKind() == kWarlordMazeKind) ShowWarlordGauge(panel, true);
         return true;
     case 43:
-        if (panel && (value == 0 || value == 1)) panel->SetWarlordEndNotics(GetUIString(value == 0 ? 1341 : 1342), value);
+        if (panel && (value == 0 || value == 1))
+            InGameNotices::SetWarlordEndNotics(*panel, GetUIString(value == 0 ? 1341 : 1342), value);
         if (panel && value == 1)
         {
             // The warlord is won: the help line, and a short panel timer that the game plug-in marks.
-            panel->NoticeMessage(kWarlordWonHelpText);
+            InGameNotices::NoticeMessage(*panel, kWarlordWonHelpText);
             if (LogicTimer* timer = panel->AddTimer(kWarlordWonTimer, kWarlordWonSeconds))
                 timer->SetParameterFlag(kWarlordWonTimerFlag);
         }
@@ -178,7 +180,7 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         return true;
     case 61:
         SetCountdown(timer, ratio);
-        if (panel) panel->SetTutorialNotics(GetUIStringOfValue(value));
+        if (panel) InGameNotices::SetTutorialNotics(*panel, GetUIStringOfValue(value));
         return true;
     case 71:
     case 72:
@@ -217,7 +219,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_TIMER_NOTICE(XPacket& packet)
         if (notice.extraTime > 0.0f) timer->SetPlusTime(Milliseconds(notice.extraTime));
         if (notice.time < 0.0f) timer->RemoveTimer();
     }
-    if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIStringOfValue(notice.textId));
+    if (m_inGamePanel) InGameNotices::SetTutorialNotics(*m_inGamePanel, GetUIStringOfValue(notice.textId));
 }
 
 // The maze's hidden quest (its event condition): started, counted, and ended achieved or failed.

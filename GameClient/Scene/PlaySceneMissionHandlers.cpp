@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -33,7 +34,7 @@ void PlayScene::receive_eSUB_CMD_DAILY_MISSION_LIST(XPacket& packet)
     {
         missions.RefreshMissionUI();
         if (const InGamePanel_cl* panel = GetInGamePanel())
-            panel->SetQuestMainAlram(GetUIString(CDailyMissionMgr::kNewDayText));
+            InGameNotices::SetQuestMainAlram(*panel, GetUIString(CDailyMissionMgr::kNewDayText));
     }
     missions.ReceiveMissionList(list.groups);
     if (const QuestDialog_cl* journal = FindDialog<QuestDialog_cl>()) journal->RefreshMissionCategory();

@@ -38,6 +38,7 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -218,7 +219,7 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_TIME_RES(XPacket& packet)
     STWarpMazeTimeInfo time;
     if (!ReadRecord(packet, time) || !m_inGamePanel) return;
     const std::u16string text = time.seconds > 0 ? FormatUIStringNumber(kMazeWarpCountdownText, time.seconds) : u"";
-    m_inGamePanel->SetNotics(u"", {text});
+    InGameNotices::SetNotics(*m_inGamePanel, u"", {text});
 }
 
 void PlayScene::receive_eSUB_CMD_WORLD_WARP_ENABLE_RES(XPacket& packet)

@@ -9,6 +9,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 WorldModeWindows& WorldModeWindows::GetInstance()
 {
@@ -70,7 +71,7 @@ void WorldModeWindows::DeleteRaidNotice()
 
 void WorldModeWindows::SetRaidNotice(const std::u16string& text, float seconds)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCasualraidNotics(text, seconds);
+    if (InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetCasualraidNotics(*panel, text, seconds);
 }
 
 void WorldModeWindows::PlayInfoMovie(const std::u16string& fileName)

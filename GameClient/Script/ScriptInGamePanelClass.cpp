@@ -13,6 +13,7 @@
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -48,12 +49,12 @@ TypedObject GetDialog(InGamePanel_cl* panel, int32_t type)
 // An engine string on the panel's notice line; scripts cannot pass a Lua string for it.
 void NoticeMessage(InGamePanel_cl* panel, VString* text)
 {
-    if (text) panel->NoticeMessage(OS::Utf8ToUtf16(text->AsChar()));
+    if (text) InGameNotices::NoticeMessage(*panel, OS::Utf8ToUtf16(text->AsChar()));
 }
 // A UI text on the panel's notice line; nothing for a text the table lacks.
 void ShowHelpText(InGamePanel_cl* panel, int32_t textId)
 {
-    if (textId >= 0 && textId <= 0xffff) panel->NoticeMessage(static_cast<uint16_t>(textId));
+    if (textId >= 0 && textId <= 0xffff) InGameNotices::NoticeMessage(*panel, static_cast<uint16_t>(textId));
 }
 template <int32_t Type, VScript::Name Readable> TypedObject GetTypedDialog(InGamePanel_cl* panel)
 {

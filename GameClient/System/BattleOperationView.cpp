@@ -15,6 +15,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 namespace
 {
@@ -116,7 +117,7 @@ void BattleOperationView::RemoveScoreTimer()
 
 void BattleOperationView::ShowNotices(const std::vector<std::u16string>& lines)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetNotics(u"", lines);
+    if (InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetNotics(*panel, u"", lines);
 }
 
 void BattleOperationView::PostRewardLine(const std::u16string& text)

@@ -28,6 +28,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -535,7 +536,7 @@ void GameWorldManager::UpdateTimers(float dt)
 {
     if (!m_noticeTimer.IsEnabled() || m_noticeTimer.Update(dt) != 1) return;
     InGamePanel_cl* panel = GetInGamePanel();
-    if (s_currentWorldKind == kMaze && panel) panel->SetNotics(u"", {m_noticeTimer.GetUserStringW()});
+    if (s_currentWorldKind == kMaze && panel) InGameNotices::SetNotics(*panel, u"", {m_noticeTimer.GetUserStringW()});
     m_noticeTimer.SetEnable(false);
 }
 

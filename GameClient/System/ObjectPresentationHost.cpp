@@ -15,6 +15,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 void ObjectPresentationHost::ApplyShadowOption(VisBaseEntity_cl& entity)
 {
@@ -88,4 +89,9 @@ void ObjectPresentationHost::RefreshQuickSlotBattleMode()
 void ObjectPresentationHost::OpenPlayerMenu(uint32_t playerId)
 {
     if (InGamePanel_cl* panel = GetInGamePanel()) PlayerContextMenu::Open(*panel, playerId);
+}
+
+void ObjectPresentationHost::ShowQuestSubAlarm(const std::u16string& text)
+{
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetQuestSubAlram(*panel, text);
 }

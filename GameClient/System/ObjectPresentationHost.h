@@ -3,7 +3,7 @@
 // player's new target shows in the in-game panel's target frame, removed characters leave it and the map data, and
 // the world's panels are the in-game and the loading panel; a performance reaches the head-up display's cross-hair
 // and the application object; the local player's defensive weapon reaches the weapon gauge; a click on another
-// player opens the player menu.
+// player opens the player menu; the quest line's short alarm is the in-game panel's notice.
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 
 class ObjectPresentationHost : public IObjectPresentationHost
@@ -21,4 +21,5 @@ public:
     void AddMapIcon(const CMoverEx& object) override;
     void ShowDefensiveWeaponGauge(const CMoverEx* weapon) override;
     void OpenPlayerMenu(uint32_t playerId) override;
+    void ShowQuestSubAlarm(const std::u16string& text) override;
 };

@@ -7,6 +7,7 @@
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 namespace
 {
@@ -32,12 +33,12 @@ bool QuestUiHost::HasInGamePanel() const
 
 void QuestUiHost::SetQuestMainAlram(const std::u16string& text)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestMainAlram(text);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetQuestMainAlram(*panel, text);
 }
 
 void QuestUiHost::SetQuestSubAlram(const std::u16string& text)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(text);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetQuestSubAlram(*panel, text);
 }
 
 void QuestUiHost::ShowHelpPopupOnce(int32_t popupId)

@@ -7,6 +7,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/VSectorEventDataObject_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -106,7 +107,7 @@ void SectorHandler::UpdateStay(SectorEntry& sector, float now, float frameTime)
         if (now - sector.enteredTime <= kTitleDelay) return;
         const int32_t title = sector.box->GetSectorTitle();
         if (InGamePanel_cl* panel = GetInGamePanel(); panel && title > 0)
-            panel->SetZoneNameNotics(static_cast<uint16_t>(title));
+            InGameNotices::SetZoneNameNotics(*panel, static_cast<uint16_t>(title));
         sector.titleCountdown = kTitleHold;
         return;
     }

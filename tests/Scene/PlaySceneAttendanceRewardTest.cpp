@@ -18,11 +18,11 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/System/AttendanceCheckDialog_cl.h"
-#include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -192,12 +192,8 @@ TEST_F(PlaySceneAttendanceRewardTest, AReplyWhoseNextDayDoesNotFitTellsPopup702)
 // The market booster's coming and going redraws the registrations tab's count: 10 plus its 5, then 10.
 TEST_F(PlaySceneAttendanceRewardTest, AMarketBoosterRedrawsTheExchangeRegistrationLimit)
 {
-    ScaleformMovieScript script;
-    script.Clip(ExchangeDialog_cl::kEntryClip);
-    for (const char* function : {"ClearVIPInfo", "AddVIPInfo", "SetExchangeEntryNum"})
-        script.Define(ExchangeDialog_cl::kEntryClip, function);
-    VScaleformManager::GlobalManager().RegisterMovieScript("exchangeentry.gfx", script);
-    VScaleformMovieInstance* movie = VScaleformManager::GlobalManager().LoadMovie("exchangeentry.gfx");
+    VScaleformManager::GlobalManager().RegisterMovieScript("exchange.gfx", Testing::SampleMovie("exchange"));
+    VScaleformMovieInstance* movie = VScaleformManager::GlobalManager().LoadMovie("exchange.gfx");
     ASSERT_NE(movie, nullptr);
     VScaleformValue clip;
     ASSERT_TRUE(movie->GetVariable(ExchangeDialog_cl::kEntryClip, clip));

@@ -17,6 +17,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/ItemEnhance/DisAssembleRewardDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemFixingDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/ItemSealingDialog_cl.h"
@@ -247,7 +248,7 @@ TEST_F(PlaySceneCraftMessagesTest, AnEmptyDismantlingSaysSoAndStillEndsTheCursor
 TEST_F(PlaySceneCraftMessagesTest, ADismantlingAnnouncesEachNamedGainAndKeepsTheCursorWhileToolsAreLeft)
 {
     ASSERT_TRUE(FindDialog<InventoryDialog_cl>()->UpdateSlotItem(2, 6, CraftItem(kCraftTool, 601, 0, 2)));
-    ::GetInGamePanel()->SetDecomposeTool(STItemSlotRef{2, 6});
+    ::GetInGamePanel()->CursorActions().SetDecomposeTool(STItemSlotRef{2, 6});
     const size_t before = ChatSize();
     Payload(24, 4, STDisassembleResultInfo{{{kCraftHerb, kCraftRing, 3, 1}, {kCraftHerb, 7777, 1, 1}}}).Deliver();
     EXPECT_EQ(ChatSince(before), std::vector<std::u16string>{u"Herb gave Ring: 3 and 1."})

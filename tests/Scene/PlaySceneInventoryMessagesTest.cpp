@@ -27,7 +27,6 @@
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Sound/VFmodManager.h"
-#include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -150,12 +149,8 @@ protected:
                                                                 {462, 0, u"Everything repaired for {0}."}});
         CHelpPopupManager::GetInstance().Reset();
         // The icon clip of the in-game panel's movie, on which the slots draw their cool-downs.
-        ScaleformMovieScript icons;
-        icons.Clip("IconManager");
-        for (const char* function : {"SlotCoolStart", "SlotCoolReset", "UpdateSlotInfo", "SetSlotIconEffect"})
-            icons.Define("IconManager", function);
         VScaleformManager& movies = VScaleformManager::GlobalManager();
-        movies.RegisterMovieScript(GetMovieFolder() + "IconClip.gfx", icons);
+        movies.RegisterMovieScript(GetMovieFolder() + "IconClip.gfx", Testing::SampleMovie("GameContainer"));
         iconMovie = movies.LoadMovie(GetMovieFolder() + "IconClip.gfx");
         VScaleformValue iconClip;
         ASSERT_TRUE(iconMovie && iconMovie->GetVariable("IconManager", iconClip));

@@ -19,11 +19,11 @@
 #include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
-#include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -130,12 +130,8 @@ protected:
         effect.boneName = u"0";
         characterTables->ReplaceTable("tb_ResVFX", std::vector<tb_ResVFX>{effect});
         // The icon clip of the in-game panel's movie, on which the slots draw their cool-downs.
-        ScaleformMovieScript icons;
-        icons.Clip("IconManager");
-        for (const char* function : {"SlotCoolStart", "SlotCoolReset", "UpdateSlotInfo"})
-            icons.Define("IconManager", function);
         VScaleformManager& movies = VScaleformManager::GlobalManager();
-        movies.RegisterMovieScript(GetMovieFolder() + "IconClip.gfx", icons);
+        movies.RegisterMovieScript(GetMovieFolder() + "IconClip.gfx", Testing::SampleMovie("GameContainer"));
         VScaleformMovieInstance* movie = movies.LoadMovie(GetMovieFolder() + "IconClip.gfx");
         VScaleformValue iconClip;
         ASSERT_TRUE(movie && movie->GetVariable("IconManager", iconClip));

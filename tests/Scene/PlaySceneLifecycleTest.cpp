@@ -6,6 +6,7 @@
 
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "tests/Support/CharacterTables.h"
@@ -115,8 +116,8 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     panel->ToggleUIMode(true);
     panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);
-    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
-    ASSERT_TRUE(panel->IsDraggingIcon(true)) << "a skill is held";
+    panel->Icons().DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    ASSERT_TRUE(panel->Icons().IsDraggingIcon(true)) << "a skill is held";
     scene.SetSceneFlag(PlayScene::kMazeEndWithoutResult);
     CMover::m_vGateOrPortalPos = hkvVec3(40, 50, 0);
     ASSERT_EQ(scene.ActivateScene(), 0);
@@ -126,7 +127,7 @@ TEST_F(PlaySceneLifecycleTest, ActivationEntersTheWorld)
     EXPECT_TRUE(objects->HasEntity("me"));
     EXPECT_FALSE(VGamePlugInSceneManager::GetInstance().GetRenderLoopLock());
     EXPECT_FALSE(panel->IsUIMode());
-    EXPECT_FALSE(panel->IsDraggingIcon(true));
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon(true));
     EXPECT_EQ(scene.GetSceneFlags(), 0);
     EXPECT_EQ(GetCurrentPanel(), panel.GetPtr());
     const vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();

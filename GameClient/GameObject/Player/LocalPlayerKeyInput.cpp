@@ -311,7 +311,7 @@ int32_t LocalPlayerKeyInput::OnAttackKeyPress(int32_t keyCode)
         return 0;
     }
     const InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsDraggingIcon(false))
+    if (panel && panel->Icons().IsDraggingIcon(false))
     {
         CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> DraggingItem");
         return 0;

@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -209,7 +210,8 @@ bool LocalPlayerNearby::UseNearbyPollen()
         PostSystemMessage(kPollenAlreadyHelped);
         return true;
     }
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get())
+        host->ShowQuestSubAlarm(GetUIString(kPollenHelpStarted));
     SetPollenHelpAction(GetPollen(), 1);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/UpgradeResultUI_cl.h"
@@ -172,7 +173,7 @@ void AkashicRecordDialog_cl::OnOverAkashicrecordMaterial(const VOnExternalInterf
 void AkashicRecordDialog_cl::OnOverAkashicrecordSelectedMaterial(const VOnExternalInterfaceCall& call)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || panel->IsDraggingIcon(false)) return;
+    if (!panel || panel->Icons().IsDraggingIcon(false)) return;
     CloseToolTip();
     ShowItemTooltip(call.Arg(0).GetUInt());
 }

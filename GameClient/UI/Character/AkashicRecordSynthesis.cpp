@@ -18,6 +18,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Widgets/VUserInterfaceCard.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -111,7 +112,7 @@ void AkashicRecordDialog_cl::SetSynthesisBase(const VUserInterfaceItem& slot)
     if (VUserInterfaceItem* held = inventory->FindByServerId(slot.GetItem().serverId)) held->SetInUseMark(1);
     SetSynthesisCursor(kMaterialCursor);
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel) panel->SetCursorSelectionCount(0);
+    if (panel) panel->CursorActions().SetCursorSelectionCount(0);
     if (panel && !inventory->IsOpen()) panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
     inventory->SetRefreshFlag(false);
     UpdateSynthesisGauge(GaugeMode::Update);
@@ -191,7 +192,7 @@ void AkashicRecordDialog_cl::ResetSynthesis()
     m_synthesisBase.MarkEmpty();
     m_synthesisBase.UpdateSlotInfo(false, 0);
     SetSynthesisCursor(0);
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCursorSelectionCount(0);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->CursorActions().SetCursorSelectionCount(0);
     inventory->ClearMaterialMarks();
     inventory->SetRefreshFlag(false);
     UpdateSynthesisGauge(GaugeMode::Update);

@@ -12,6 +12,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -163,7 +164,7 @@ void AkashicRecordDialog_cl::OnOverAkashicrecordTradeList(const VOnExternalInter
     const InGamePanel_cl* panel = GetInGamePanel();
     const tb_Reinforce_Exchange* row = TradeEntry(call.Arg(0).GetUInt());
     const tb_Item* item = row ? GameTableManager::GetInstance()->GetItem(row->GetItemId()) : nullptr;
-    if (!item || !panel || panel->IsDraggingIcon(false)) return;
+    if (!item || !panel || panel->Icons().IsDraggingIcon(false)) return;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
     CloseToolTip();
     OpenToolTip(*item, nullptr, nullptr, nullptr, nullptr, 0);

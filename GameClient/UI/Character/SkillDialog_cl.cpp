@@ -16,6 +16,7 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
@@ -190,7 +191,7 @@ bool SkillDialog_cl::ShowSlotToolTip(int32_t slotIndex)
     else if (m_tab == kTabRecordCards)
     {
         const InGamePanel_cl* panel = GetInGamePanel();
-        if (panel && panel->IsDraggingIcon()) return false;
+        if (panel && panel->Icons().IsDraggingIcon()) return false;
         const VUserInterfaceCard* card = GetCard(GetCardSlotOfListIndex(slotIndex));
         if (!card) return false;
         CloseToolTip();

@@ -24,6 +24,7 @@
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 #include <cstdlib>
 
@@ -140,7 +141,8 @@ void OnTalkLine(const VCinemaTalkLineDataObject_cl& line)
         if (c == u'\n') c = u' ';
     chat->AddMessage(spoken.name + u" : " + spoken.text, 0, nullptr, kTalkChatChannel, kTalkChatColour, nullptr);
     if (!line.m_bSubtitle || line.m_fDuration <= 0.0f) return;
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSubtitle(kTalkSubtitleKind, spoken.text, line.m_fDuration);
+    if (const InGamePanel_cl* panel = GetInGamePanel())
+        InGameNotices::SetSubtitle(*panel, kTalkSubtitleKind, spoken.text, line.m_fDuration);
 }
 
 // The names and texts a talk asks for by table and column; nothing is answered for what matches nothing.

@@ -10,6 +10,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -103,7 +104,7 @@ void SocialItemUseDialog_cl::OnOverSocialItem()
     const InGamePanel_cl* panel = GetInGamePanel();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* item = tables ? tables->GetItem(m_itemId) : nullptr;
-    if ((panel && panel->IsDraggingIcon(false)) || !item) return;
+    if ((panel && panel->Icons().IsDraggingIcon(false)) || !item) return;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
     CloseToolTip();
     OpenToolTip(*item, nullptr, nullptr, nullptr, nullptr, 0);

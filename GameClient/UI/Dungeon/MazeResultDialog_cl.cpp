@@ -18,6 +18,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -167,7 +168,7 @@ void MazeResultDialog_cl::HideHudForResult() const
         m_pendingSoulMetry != 0
             ? CSoulMetryMgr::GetInstance().FindSoulMetry(static_cast<uint16_t>(m_pendingSoulMetry))
             : nullptr;
-    if (collection) panel->ShowGetSoulmetrySignal(*collection, 1, 1);
+    if (collection) InGameNotices::ShowGetSoulmetrySignal(*panel, *collection, 1, 1);
 }
 
 void MazeResultDialog_cl::ToggleResultUI(bool shown) const

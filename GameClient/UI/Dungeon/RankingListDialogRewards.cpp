@@ -11,6 +11,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -212,7 +213,7 @@ void RankingListDialog_cl::overRankRewardItem(int32_t row, int32_t item)
         return;
     }
     CloseToolTip();
-    if (panel->IsDraggingIcon()) return;
+    if (panel->Icons().IsDraggingIcon()) return;
     const CasualRaidReward& reward = *rewards[static_cast<size_t>(row)];
     const tb_Item* itemRow = GameTableManager::GetInstance()->GetItem(item == 0 ? reward.itemId1 : reward.itemId2);
     if (!itemRow) return;

@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -390,7 +391,7 @@ void GachaResultDialog_cl::OnSlotOver(const VOnExternalInterfaceCall& call)
 {
     CloseToolTip();
     InGamePanel_cl* panel = GetInGamePanel();
-    if ((panel && panel->IsDraggingIcon(false)) || !call.Arg(0).IsNumber()) return;
+    if ((panel && panel->Icons().IsDraggingIcon(false)) || !call.Arg(0).IsNumber()) return;
     const auto index = call.Arg(0).GetInt();
     int32_t itemId = 0;
     if (index == kTicketSlot)

@@ -14,6 +14,7 @@
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaRules.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -309,7 +310,7 @@ void GachaUseDialog_cl::OnGachaSlotOver(const VOnExternalInterfaceCall&)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     const VUserInterfaceItem* slot = GachaSlot();
-    if ((panel && panel->IsDraggingIcon(false)) || !slot) return;
+    if ((panel && panel->Icons().IsDraggingIcon(false)) || !slot) return;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimeTicketOver);
     CloseToolTip();
     const VUserInterfaceItem copy = *slot;

@@ -13,6 +13,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -131,13 +132,13 @@ void TutorialDialog_cl::SetTutorialNotics(int32_t textId) const
             0, "Failed : TutorialDialog_cl::SetTutorialNotics(%d) Function. Invalid String Index", textId);
         return;
     }
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetTutorialNotics(*text);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetTutorialNotics(*panel, *text);
     PostToChat(*text);
 }
 
 void TutorialDialog_cl::DeleteTutorialNotics() const
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->DeleteTutorialNotics();
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::DeleteTutorialNotics(*panel);
 }
 
 void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
@@ -153,7 +154,7 @@ void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         panel->DeleteCasualraidNotics();
-        panel->SetCasualraidNotics(*text, seconds);
+        InGameNotices::SetCasualraidNotics(*panel, *text, seconds);
     }
     PostToChat(*text);
 }

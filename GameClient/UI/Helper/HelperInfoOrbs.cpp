@@ -14,6 +14,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -208,7 +209,7 @@ void HelperInfoDialog_cl::OnRightMenuSelect(int32_t slotIndex, int32_t entry)
 bool HelperInfoDialog_cl::ShowSlotToolTip(int32_t slotIndex)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if ((panel && panel->IsDraggingIcon()) || !IsHelperOrbSlot(slotIndex)) return false;
+    if ((panel && panel->Icons().IsDraggingIcon()) || !IsHelperOrbSlot(slotIndex)) return false;
     const VUserInterfaceItem& slot = m_equipmentSlots[static_cast<size_t>(slotIndex)];
     if (slot.IsEmpty()) return false;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);

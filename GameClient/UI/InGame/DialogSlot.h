@@ -6,7 +6,8 @@
 //                                     DialogSlot::kOnDemand};
 //
 // its movie names (without extension), the further clips its movie registers, its dialog flags (none in a HUD
-// widget) and its load type. The panel's slot table is the list of these classes in slot order.
+// widget) and its load type. The panel's slot table holds each class that states its slot, at that slot; the
+// build finds the classes in the UI headers.
 #include <array>
 #include <cstdint>
 

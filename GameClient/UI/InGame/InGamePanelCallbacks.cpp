@@ -20,6 +20,7 @@
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -89,8 +90,8 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
-    {"onCloseInGameNoticePopup", kAny, &InGamePanel_cl::_OnCloseInGameNoticePopup},
-    {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
+    {"onCloseInGameNoticePopup", kAny, &InGameNotices::OnCloseInGameNoticePopup},
+    {"onClickInGameNoticeLink", kAny, &InGameNotices::OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &MyRoomMenu::OnInventoryButtonClick},
     {"onMyroomMenuBtnClick", kAny, &MyRoomMenu::OnMenuButtonClick},
     {"onMyroomArrangeBtnClick", kAny, &MyRoomMenu::OnArrangeButtonClick},
@@ -150,52 +151,52 @@ void InGamePanel_cl::_OnSWFLoadError(const VOnExternalInterfaceCall& call)
 
 void InGamePanel_cl::_DragIcon(const VOnExternalInterfaceCall& call)
 {
-    DragIcon(IntArg(call, 0), IntArg(call, 1));
+    m_icons.DragIcon(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_MoveIcon(const VOnExternalInterfaceCall& call)
 {
-    MoveIcon(IntArg(call, 0), IntArg(call, 1), IntArg(call, 2), IntArg(call, 3));
+    m_icons.MoveIcon(IntArg(call, 0), IntArg(call, 1), IntArg(call, 2), IntArg(call, 3));
 }
 
 void InGamePanel_cl::_DivideIcon(const VOnExternalInterfaceCall& call)
 {
-    DivideIcon(IntArg(call, 0), IntArg(call, 1), IntArg(call, 2), IntArg(call, 3), IntArg(call, 4));
+    m_icons.DivideIcon(IntArg(call, 0), IntArg(call, 1), IntArg(call, 2), IntArg(call, 3), IntArg(call, 4));
 }
 
 void InGamePanel_cl::_DeleteIcon(const VOnExternalInterfaceCall& call)
 {
-    DeleteIcon(IntArg(call, 0), IntArg(call, 1));
+    m_icons.DeleteIcon(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_RClickIcon(const VOnExternalInterfaceCall& call)
 {
-    RightClickIcon(IntArg(call, 0), IntArg(call, 1));
+    m_icons.RightClickIcon(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnSlotShiftClick(const VOnExternalInterfaceCall& call)
 {
-    SlotShiftClick(IntArg(call, 0), IntArg(call, 1));
+    m_icons.SlotShiftClick(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnDoubleClick(const VOnExternalInterfaceCall& call)
 {
-    DoubleClickIcon(IntArg(call, 0), IntArg(call, 1));
+    m_icons.DoubleClickIcon(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnOverSlot(const VOnExternalInterfaceCall& call)
 {
-    OverSlot(IntArg(call, 0), IntArg(call, 1));
+    m_icons.OverSlot(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnOutSlot(const VOnExternalInterfaceCall& call)
 {
-    OutSlot(IntArg(call, 0), IntArg(call, 1));
+    m_icons.OutSlot(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnRightMenuClick(const VOnExternalInterfaceCall& call)
 {
-    RightMenuClick(IntArg(call, 0), IntArg(call, 1));
+    m_icons.RightMenuClick(IntArg(call, 0), IntArg(call, 1));
 }
 
 void InGamePanel_cl::_OnClickRightPartyMenu(const VOnExternalInterfaceCall& call)
@@ -260,7 +261,7 @@ void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
 {
     const int32_t kind = IntArg(call, 0);
     if (kind == kDivideFromInventory || kind == kDivideFromBank)
-        m_pendingDivideSlot = TradeBoxes::DivideSlotPosition(kind, IntArg(call, 1));
+        m_icons.SetDivideSlot(TradeBoxes::DivideSlotPosition(kind, IntArg(call, 1)));
 }
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
@@ -342,5 +343,5 @@ void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall& call
 // The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.
 void InGamePanel_cl::_OnCursorActionEnd(const VOnExternalInterfaceCall&)
 {
-    if (!QuillmarshDialogBase_cl::GetModalDialog()) EndCursorAction();
+    if (!QuillmarshDialogBase_cl::GetModalDialog()) m_cursorActions.EndCursorAction();
 }

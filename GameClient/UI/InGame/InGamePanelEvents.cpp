@@ -12,6 +12,7 @@
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
 namespace
@@ -78,7 +79,7 @@ void InGamePanel_cl::AddSpecialbuff(BoosterInfo* booster) const
 void InGamePanel_cl::SetSpecialbuffText(BoosterInfo& booster) const
 {
     int32_t shown = 0;
-    const std::u16string text = BoosterTimeText(booster.remainingSeconds, shown);
+    const std::u16string text = InGameNotices::BoosterTimeText(booster.remainingSeconds, shown);
     if (!text.empty()) booster.shownValue = shown;
     InvokeMovie(kSpecialBuffClip, "SetSpecialbuffText",
                 VScaleformValueArg{VScaleformValue(static_cast<int32_t>(booster.boosterId)), VScaleformValue(text)});

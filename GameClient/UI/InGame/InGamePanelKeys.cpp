@@ -61,12 +61,12 @@ bool InGamePanel_cl::HandleEscapeKey()
 {
     if (UIManager::GetInstance().GetInputHandler().GetCursorType() != 0)
     {
-        EndCursorAction();
+        m_cursorActions.EndCursorAction();
         return true;
     }
-    if (IsDraggingIcon(true))
+    if (m_icons.IsDraggingIcon(true))
     {
-        SetClearIcon(true);
+        m_icons.SetClearIcon(true);
         return true;
     }
     if (m_contextMenuShown)

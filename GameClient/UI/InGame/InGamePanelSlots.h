@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "GameClient/UI/Framework/Fwd.h"
 
@@ -31,6 +32,6 @@ struct InGamePanelSlot
 
 inline constexpr size_t kInGamePanelSlotCount = 122;
 const std::array<InGamePanelSlot, kInGamePanelSlotCount>& GetInGamePanelSlots();
-// The order in which creation builds the dialogs: index order but for three old exceptions (20 before 19, the
-// league and force dialogs 76 to 79 before 72, and 81 after 75); creation only ever writes these slots.
-const std::array<uint8_t, 87>& GetInGamePanelDialogBuildOrder();
+// The order in which creation builds the dialogs: index order but for old exceptions (20 before 19, the league and
+// force dialogs 76 to 79 before 72); creation only ever writes these slots.
+std::span<const uint8_t> GetInGamePanelDialogBuildOrder();

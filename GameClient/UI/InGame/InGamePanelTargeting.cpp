@@ -1,4 +1,5 @@
-// The in-game panel's marks over the world: targeting marks over characters and the ether picked up.
+// The in-game panel's marks over the world: targeting marks over characters and the ether picked up, at screen
+// positions converted to the movie's design stage.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include <cstdio>
@@ -6,13 +7,33 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
 {
 constexpr uint16_t kEtherLabelText = 3115;
+constexpr float kDesignWidth = 1920.0f;
+constexpr float kDesignHeight = 1080.0f;
 } // namespace
+
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
+                                         float stageHeight)
+{
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f) return {x, y};
+    return {x * (stageWidth / screenWidth) - (stageWidth - kDesignWidth) / 2.0f,
+            y * (stageHeight / screenHeight) - (stageHeight - kDesignHeight) / 2.0f};
+}
+
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y)
+{
+    const UIManager& ui = UIManager::GetInstance();
+    return ScreenToStage(x, y, static_cast<float>(Vision::Video::GetXRes()),
+                         static_cast<float>(Vision::Video::GetYRes()), static_cast<float>(ui.GetStageWidth()),
+                         static_cast<float>(ui.GetStageHeight()));
+}
 
 void InGamePanel_cl::RemoveTargeting(uint32_t objectId) const
 {

@@ -20,6 +20,7 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
@@ -183,7 +184,7 @@ void InGamePanel_cl::OnWorldDeinitialized()
     if (auto* result = Find<MazeResultDialog_cl>()) result->DeleteResult();
     if (auto* tutorial = Find<TutorialDialog_cl>())
     {
-        DeleteTutorialNotics();
+        InGameNotices::DeleteTutorialNotics(*this);
         tutorial->HideTutorialSmallPopup();
         tutorial->HideControlTutorial();
     }

@@ -214,3 +214,31 @@ QuillmarshUIBase_cl* InGameSlots::ObjectAt(int32_t slot)
     const InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->GetDialog(slot) : nullptr;
 }
+
+VUserInterfaceItem* InGamePanel_cl::FindSlotItem(int32_t type, int32_t index, bool shownIndex) const
+{
+    QuillmarshDialogBase_cl* dialog = DialogOfType(type);
+    if (!dialog) return nullptr;
+    return shownIndex ? dialog->SearchItemFromScaleformIndex(index) : dialog->SearchItemFromSlotIndex(index);
+}
+
+void InGamePanel_cl::ClearRightMenu()
+{
+    m_contextMenuShown = false;
+    m_contextMenuOrigin[0] = 0.0f;
+    m_contextMenuOrigin[1] = 0.0f;
+}
+
+void InGamePanel_cl::RemoveDivideBox()
+{
+    if (!m_divideBoxShown) return;
+    InvokeRoot("RemoveDivideBox");
+    m_divideBoxShown = false;
+    m_divideBoxValue = -1;
+}
+
+void InGamePanel_cl::SetFocusOut()
+{
+    SetTextFocus(false);
+    InvokeRoot("SetFocusOut");
+}

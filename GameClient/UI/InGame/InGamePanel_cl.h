@@ -17,6 +17,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
@@ -32,7 +34,6 @@ struct tb_Item_Classify;
 class CPlayer;
 struct tb_Title_Info;
 struct BoosterInfo;
-struct SoulMetryInfo;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
@@ -154,18 +155,11 @@ public:
     // The HUD: the target frame, the container's HUD and the head-up display's own frame.
     void ShowHudUI(bool visible);
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
-    // A subtitle line for the seconds given; nothing for a time of 0 or less or the number -1.
-    void SetSubtitle(int32_t number, const std::u16string& text, float seconds) const;
     // The subtitle a cut-scene left on the panel movie.
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
-    // The quest line's main alarm (quests, and accepted, completed and timed-out missions and the new day), and
-    // its short alarm under the quest list.
-    void SetQuestMainAlram(const std::u16string& text) const;
     // The panel's effect that announces a hidden quest.
     void OpenHiddenQuestEffect() const;
-    void SetQuestSubAlram(const std::u16string& text) const;
-    // The signal of a collection that gained a part: its id, the parts collected and its part count.
-    void ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const;
+    // The collection signal leaves the container.
     void HideGetSoulmetrySignal() const { InvokeRoot("HideGetSoulmetrySignal"); }
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
@@ -254,48 +248,18 @@ public:
     bool IsMenuOpen() const { return m_menuOpen; }
     void SetMenuOpen(bool open) { m_menuOpen = open; }
 
-    // Icon gestures of the game container's icon manager (the movie callbacks convert their numbers and call
-    // these). A press drags an icon or, with an item-action cursor, selects or confirms instead.
-    void DragIcon(int32_t type, int32_t index);
-    void MoveIcon(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);
-    void DivideIcon(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex, int32_t count);
-    void DeleteIcon(int32_t type, int32_t index);
-    void RightClickIcon(int32_t type, int32_t index);
-    void DoubleClickIcon(int32_t type, int32_t index);
-    void OverSlot(int32_t type, int32_t index);
-    void OutSlot(int32_t type, int32_t index);
-    void RightMenuClick(int32_t entry, int32_t menuKind);
-    // Links the item of an inventory (0), equipment (1) or bank (2) slot into the chat input, or, while the
-    // server radio pop-up is open, into its text (the chat window still remembers the item).
-    void SlotShiftClick(int32_t type, int32_t index);
+    // The icon gestures of the container's icon manager and what is being dragged; the item-action cursors.
+    IconDrag& Icons() { return m_icons; }
+    const IconDrag& Icons() const { return m_icons; }
+    ItemCursorActions& CursorActions() { return m_cursorActions; }
+    const ItemCursorActions& CursorActions() const { return m_cursorActions; }
     // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
-    // An item drag in progress; with `includePending` also a held skill, record card or social skill.
-    bool IsDraggingIcon(bool includePending = false) const;
-    // The item a targeting cursor applies to the next slot clicked: mode 1 (category 58) or mode 3 (category 57).
-    void RememberTargetingItem(int32_t mode, const STItemSlotRef& position);
-    // The item slot an item drag started from; null while no item is dragged.
-    const VUserInterfaceItem* GetDraggedItem() const;
-    // Ends a drag; `all` also drops a held skill, record card or social skill.
-    void SetClearIcon(bool all);
-    // Back to the normal cursor, the shop and inventory out of their item-action modes.
-    void EndCursorAction();
-    // The repair cursor, refused (3) or allowed (4).
-    static bool IsRepairCursor(int32_t cursor) { return cursor == 3 || cursor == 4; }
-    uint8_t GetCursorSelectionCount() const { return m_selectionCount; }
-    void SetCursorSelectionCount(uint8_t count) { m_selectionCount = count; }
-    int32_t GetRightClickDialog() const { return m_rightClick.dialogType; }
-    int32_t GetRightClickIndex() const { return m_rightClick.index; }
-    // What the item divide box was opened for (TradeBoxes), and in drag mode the slot kept for the divide.
+    // What the item divide box was opened for (TradeBoxes).
     int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
     void SetDivideBoxKind(int32_t kind) { m_divideBoxValue = kind; }
-    int32_t GetDivideSlot() const { return m_pendingDivideSlot; }
-    void SetDivideSlot(int32_t slot) { m_pendingDivideSlot = slot; }
     void RemoveDivideBox();
     void SetFocusOut();
-    // The decompose tool the inventory is using; the disassembly request names it.
-    void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
-    const STItemSlotRef& GetDecomposeTool() const { return m_decomposeTool; }
 
     // While an arena match is being entered a pop-up says so, and what was asked of the panel is refused: true.
     bool RefuseWhileEnteringArena();
@@ -326,23 +290,7 @@ public:
     float GetCasualRaidNoticeTime() const { return m_casualRaidNoticeTime; }
     void SetCasualRaidNoticeTime(float seconds) { m_casualRaidNoticeTime = seconds; }
     void DeleteCasualraidNotics();
-    // The casual-raid notice, shown for the seconds given ("SetCasualraidNotics").
-    void SetCasualraidNotics(const std::u16string& text, float seconds);
-    // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
-    void SetTutorialNotics(const std::u16string& text) const;
-    void DeleteTutorialNotics() const;
-    // The name of the zone the player has walked into ("SetZoneNameNotics"); nothing for an id without a text.
-    void SetZoneNameNotics(uint16_t textId) const;
-    // The maze notices of the warlord's end and of the unity battle: its start count, its point notice and the
-    // two running points.
-    void SetWarlordEndNotics(const std::u16string& text, int32_t kind) const;
-    void SetUnityStartNotics(int32_t count) const;
-    void SetUnityPointNotics(const std::u16string& first, const std::u16string& second) const;
-    void SetUpdateUnityPoint(int32_t first, int32_t second) const;
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
-    // The notice pop-ups' strip on the container.
-    void SetPopupNoticeVisible(bool visible) const;
-    void AddPopupNotice(const std::u16string& first, const std::u16string& second) const;
 
     // Character events on the container: a new title (also queued as a general message), the grade-up effect,
     // the class-up effect with its six texts.
@@ -381,19 +329,6 @@ public:
     void ResetCutSceneDisplay(bool playing);
     void SetApocalypseMode(bool on);
     bool IsApocalypseMode() const { return m_apocalypseMode; }
-    // Notice lines on the panel movie in a colour ("RRGGBB", empty for the default); nothing for no lines.
-    void SetNotics(const std::u16string& colour, const std::vector<std::u16string>& lines);
-    void NoticeMessage(const std::u16string& text);
-    // Nothing when the UI text does not exist.
-    void NoticeMessage(uint16_t textId);
-    // A system line of the chat window by UI text id; an id a UI text cannot have (outside 1 to 65535) is named in
-    // the log instead of being cut to another text's.
-    void AddSystemChatMessage(int32_t textId) const;
-    // A server notice: one chat line without the ";" separators, and notice lines (on channels 11 and 12 each
-    // separated word is a line).
-    void ShowServerNotice(int32_t kind, const std::u16string& text, const std::u16string& colour);
-    // The remaining time of a booster as shown: hours, else minutes, else seconds; `shownValue` is the number.
-    static std::u16string BoosterTimeText(int64_t secondsLeft, int32_t& shownValue);
     // A screen pixel position on the movie's 1920 x 1080 design stage, by the current screen and stage sizes.
     static StagePoint ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
                                     float stageHeight);
@@ -426,15 +361,6 @@ public:
     static const MovieCallbackRows<InGamePanel_cl> kCallbacks;
 
 private:
-    // A slot of a dialog that a gesture picked up, by the dialog type and the index the movie gave.
-    struct PickedSlot
-    {
-        int32_t dialogType = -1;
-        int32_t index = -1;
-        bool IsHeld() const { return dialogType >= 0; }
-        bool Is(int32_t type, int32_t slotIndex) const { return dialogType == type && index == slotIndex; }
-    };
-
     struct TimerRemoval
     {
         int32_t id = 0;
@@ -466,9 +392,6 @@ private:
     void _DivideBoxPoint(const VOnExternalInterfaceCall& call);
     void _OnCursorActionEnd(const VOnExternalInterfaceCall& call);
     void _OnDivideDlgCall(const VOnExternalInterfaceCall& call);
-    void _OnClickInGameNoticeLink(const VOnExternalInterfaceCall& call);
-    // The player closed the notice pictures.
-    void _OnCloseInGameNoticePopup(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
@@ -482,24 +405,7 @@ private:
     void _GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call);
 
-    void RunCursorAction(int32_t type, int32_t index);
-    void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);
-    void ToggleSynthesisMaterial(VUserInterfaceItem& item);
-    void ConfirmDisassembly(const VUserInterfaceItem& item);
-    // Each picks up what the slot holds and answers the drag kind for the movie and the sound kind of the icon.
-    bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
-    bool PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
-    bool PickUpCubeEquip(int32_t index, int32_t& dragKind, int32_t& soundKind);
-    bool PickUpItem(int32_t type, int32_t index, int32_t& dragKind, int32_t& soundKind);
-    // The sound of an icon of a sound kind picked up (phase 1) or put down (phase 2); only skills sound so far.
-    static void PlayIconSound(int32_t soundKind, int32_t phase);
-    using SlotGetter = VUserInterfaceSlot* (QuillmarshDialogBase_cl::*)(int32_t);
-    VUserInterfaceSlot* GetPickedSlot(const PickedSlot& picked, SlotGetter get) const;
-    bool DropPending(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);
-    void ForgetPendingSlots();
     void ClearRightMenu();
-    // The skill window's card places go dark again when a card drag ends in a maze (but one of kind 6).
-    void DisableCardPlacesInMazes();
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
@@ -562,18 +468,8 @@ private:
 
     int32_t m_inputState = 0;
     bool m_menuOpen = false;
-    PickedSlot m_dragSource;
-    PickedSlot m_pendingSkill;
-    PickedSlot m_pendingRecordCard;
-    PickedSlot m_pendingSocialSkill;
-    PickedSlot m_pendingCubeItem;
-    PickedSlot m_rightClick{0, -1};
     int32_t m_divideBoxValue = -1;
-    int32_t m_pendingDivideSlot = -1;
     bool m_gamePadNavigation = false;
-    uint8_t m_selectionCount = 0;
-    STItemSlotRef m_decomposeTool;
-    STItemSlotRef m_doubleClicked[2];
     int32_t m_tradeBoxState = 0;
     int32_t m_waitMessage = 0;
     float m_casualRaidNoticeTime = 0.0f;
@@ -586,6 +482,8 @@ private:
     bool m_roomMenu = false;
     float m_contextMenuOrigin[2] = {0.0f, 0.0f};
     float m_divideBoxOrigin[2] = {0.0f, 0.0f};
+    IconDrag m_icons{*this};
+    ItemCursorActions m_cursorActions{*this};
 };
 
 // The registered in-game panel, or null.

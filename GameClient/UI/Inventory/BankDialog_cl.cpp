@@ -10,6 +10,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
@@ -379,10 +380,10 @@ void BankDialog_cl::Close()
     if (CNpc* npc = dynamic_cast<CNpc*>(CObjectMng::FindMover(m_npcId));
         npc && npc->HasServiceFlag(CNpc::kServiceDialogOpened))
         npc->ClearServiceMark();
-    if (panel && panel->IsDraggingIcon(false))
+    if (panel && panel->Icons().IsDraggingIcon(false))
     {
-        const VUserInterfaceItem* dragged = panel->GetDraggedItem();
-        if (dragged && TabOfKind(dragged->GetContainerKind()) >= 0) panel->SetClearIcon(false);
+        const VUserInterfaceItem* dragged = panel->Icons().GetDraggedItem();
+        if (dragged && TabOfKind(dragged->GetContainerKind()) >= 0) panel->Icons().SetClearIcon(false);
     }
     if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(kBankWindowSound, kBankCloseSound);
 }
@@ -441,7 +442,7 @@ void BankDialog_cl::OnClickBankSlotExpand(const VOnExternalInterfaceCall&)
 void BankDialog_cl::OnBankRangeClick(const VOnExternalInterfaceCall&)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsDraggingIcon(false)) return;
+    if (panel && panel->Icons().IsDraggingIcon(false)) return;
     CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_LINE_UP(static_cast<uint8_t>(m_currentKind));
 }
 

@@ -2,6 +2,7 @@
 // window (the bank first, then the NPC shop, the equipment window and the crafting windows); otherwise the item is
 // put on when it is worn, or used as its category says: a use request, a question first, a window that opens with
 // it, a pointer mode that aims it at another slot, or a check against a limit.
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/Action/CMySkillList.h"
@@ -33,6 +34,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
@@ -473,7 +475,7 @@ bool InventoryDialog_cl::AimFromMenu(VUserInterfaceItem& slot, int32_t cursor, b
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || UIManager::GetInstance().GetInputHandler().GetCursorType() == cursor) return false;
-    panel->RememberTargetingItem(cursor, slot.GetSlotRef());
+    panel->Icons().RememberTargetingItem(cursor, slot.GetSlotRef());
     EnterTargetingMode(cursor, equipment);
     return true;
 }
@@ -521,7 +523,7 @@ int32_t InventoryDialog_cl::TargetingCursorOf(const VUserInterfaceItem& slot)
 void InventoryDialog_cl::RememberAimedTool(const VUserInterfaceItem& slot)
 {
     const STItemSlotRef position = slot.GetSlotRef();
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetDecomposeTool(position);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->CursorActions().SetDecomposeTool(position);
     m_repairTool = position;
     SetRefreshFlag(false);
 }

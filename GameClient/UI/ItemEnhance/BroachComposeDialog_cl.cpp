@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/ItemEnhance/EnhanceTarget.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -302,7 +303,7 @@ VUserInterfaceItem* BroachComposeDialog_cl::SearchItemFromScaleformIndex(int32_t
 bool BroachComposeDialog_cl::ItemMouseOver(int32_t index)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if ((panel && panel->IsDraggingIcon(false)) || index < 0) return false;
+    if ((panel && panel->Icons().IsDraggingIcon(false)) || index < 0) return false;
     const VUserInterfaceItem& slot = index < kMaterialCount ? m_materials[static_cast<size_t>(index)] : m_result;
     if (slot.IsEmpty()) return false;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);

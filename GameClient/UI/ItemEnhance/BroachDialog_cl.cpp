@@ -13,6 +13,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -531,7 +532,7 @@ void BroachDialog_cl::OnClickExtractionZeny(const VOnExternalInterfaceCall&)
 void BroachDialog_cl::OnOverExtractionItem(const VOnExternalInterfaceCall&)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsDraggingIcon(false)) return;
+    if (panel && panel->Icons().IsDraggingIcon(false)) return;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);
     CloseToolTip();
     const tb_Item* tool = EnhanceItems::ItemRow(kExtractionItem);
@@ -550,7 +551,7 @@ void BroachDialog_cl::OnOutExtractionItem(const VOnExternalInterfaceCall&)
 bool BroachDialog_cl::ItemMouseOver(int32_t uiSlot)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if ((panel && panel->IsDraggingIcon(false)) || uiSlot < 0 || uiSlot >= kSocketCount ||
+    if ((panel && panel->Icons().IsDraggingIcon(false)) || uiSlot < 0 || uiSlot >= kSocketCount ||
         m_sockets[static_cast<size_t>(uiSlot)].IsEmpty())
         return false;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);

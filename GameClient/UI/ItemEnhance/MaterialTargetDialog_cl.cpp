@@ -4,6 +4,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -71,7 +72,7 @@ void MaterialTargetDialog_cl::SetEffectRunning(bool running)
 bool MaterialTargetDialog_cl::ShowSlotToolTip(int32_t)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || panel->IsDraggingIcon(false) || m_target.IsEmpty()) return false;
+    if (!panel || panel->Icons().IsDraggingIcon(false) || m_target.IsEmpty()) return false;
     m_pointerOver = true;
     CloseToolTip();
     const VUserInterfaceItem shown = m_target.Slot();

@@ -1,5 +1,6 @@
 // The production dialog's material panel: the chosen recipe's product, default material, further materials, fate
 // and gold costs, the production button's state and the tooltips of the list, the materials and the product.
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 
 #include "GameClient/Core/GeneralServices.h"
@@ -294,7 +295,7 @@ void ProductionDialog_cl::SetMaterialGold(uint32_t cost)
 bool ProductionDialog_cl::IsHoverRefused() const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return !panel || panel->IsDraggingIcon(false);
+    return !panel || panel->Icons().IsDraggingIcon(false);
 }
 
 void ProductionDialog_cl::ShowProductTooltip(const tb_Make& recipe)

@@ -14,6 +14,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
@@ -121,7 +122,7 @@ void RandomOptionChangeDlg_cl::OnChangeItemConvertTab(const VOnExternalInterface
     if (call.m_iArgCount < 1) return;
     m_tab = call.Arg(0).GetInt() == kOptionTab ? kOptionTab : kRankTab;
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsDraggingIcon(false)) panel->SetClearIcon(false);
+    if (panel && panel->Icons().IsDraggingIcon(false)) panel->Icons().SetClearIcon(false);
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
     if (panel) panel->SetSlotMode(m_tab == kOptionTab ? kOptionSlotMode : kRankSlotMode);
@@ -349,7 +350,7 @@ void RandomOptionChangeDlg_cl::OnOutMaterial(const VOnExternalInterfaceCall&)
 bool RandomOptionChangeDlg_cl::ShowSlotToolTip(int32_t)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || panel->IsDraggingIcon(false) || m_target.IsEmpty()) return false;
+    if (!panel || panel->Icons().IsDraggingIcon(false) || m_target.IsEmpty()) return false;
     m_pointerOver = true;
     CloseToolTip();
     const VUserInterfaceItem shown = m_target.Slot();

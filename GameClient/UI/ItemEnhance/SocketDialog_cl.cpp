@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -640,7 +641,7 @@ void SocketDialog_cl::ConfirmDetachStone(const tb_Socket* row, int32_t socket)
 bool SocketDialog_cl::ItemMouseOver(int32_t slotIndex)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if ((panel && panel->IsDraggingIcon(false)) || slotIndex < 0 || slotIndex >= kSlotCount ||
+    if ((panel && panel->Icons().IsDraggingIcon(false)) || slotIndex < 0 || slotIndex >= kSlotCount ||
         m_slots[static_cast<size_t>(slotIndex)].IsEmpty())
         return false;
     SetRuntimeFlags(GetRuntimeFlags() | kRuntimePointerOver);

@@ -1,4 +1,5 @@
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -257,7 +258,7 @@ void UpgradeDialog_cl::ClearSlot(VUserInterfaceItem& slot) const
 bool UpgradeDialog_cl::IsHoverRefused() const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return !panel || panel->IsDraggingIcon(false);
+    return !panel || panel->Icons().IsDraggingIcon(false);
 }
 
 void UpgradeDialog_cl::ShowMaterialTooltip(uint32_t itemId)

@@ -1,6 +1,7 @@
 // The league inventory's gestures: a deposit (after its confirmation) or a move inside the league inventory, and
 // every way out (a drag, the slot menu, a double click) through one gate of the withdraw authority and a free place
 // in the player's tab of the item; the slot tooltip.
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
@@ -163,7 +164,7 @@ bool LeagueInventoryDialog_cl::StartDrag(int32_t)
     if (!StoreHasLocalPlayer() || !panel) return false;
     if (StoreHasMyAuthority(kWithdrawAuthority)) return false;
     ItemSlotFacts::ShowPopup(kNoAuthorityPopup);
-    panel->SetClearIcon(false);
+    panel->Icons().SetClearIcon(false);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
@@ -121,7 +122,7 @@ void MailWriteDialog_cl::Close()
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (panel->IsDivideBoxShown() && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
-        if (panel->IsDraggingIcon()) panel->SetClearIcon(false);
+        if (panel->Icons().IsDraggingIcon()) panel->Icons().SetClearIcon(false);
     }
     SetInventoryClick(InGamePanel_cl::kInventoryClickNormal);
     ReleaseSlots(true);

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/GameObject/Player/PollenOpenArg.h"
@@ -268,7 +269,7 @@ bool CultivationDialog_cl::DropItem(VUserInterfaceItem* sourceSlot, int32_t)
 bool CultivationDialog_cl::ShowSlotToolTip(int32_t slotIndex)
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if ((panel && panel->IsDraggingIcon()) || slotIndex != 0) return false;
+    if ((panel && panel->Icons().IsDraggingIcon()) || slotIndex != 0) return false;
     SetRuntimeFlags(GetRuntimeFlags() | kOverSeedSlot);
     CloseToolTip();
     if (!m_seedSlot.IsEmpty() && GetToolTip())

@@ -18,6 +18,7 @@
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -148,7 +149,7 @@ void WeeklyMissionDialog_cl::SetEnableContents(int32_t index, bool enable)
 bool WeeklyMissionDialog_cl::IsDragging() const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return panel && panel->IsDraggingIcon(false);
+    return panel && panel->Icons().IsDraggingIcon(false);
 }
 
 // ---- what the manager draws ----

@@ -10,6 +10,7 @@
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
@@ -315,7 +316,7 @@ void WorldEventDialog_cl::SetEnabledRegisterButton() const
 bool WorldEventDialog_cl::IsPanelDragging() const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return panel && panel->IsDraggingIcon(false);
+    return panel && panel->Icons().IsDraggingIcon(false);
 }
 
 bool WorldEventDialog_cl::ShowItemTooltip(uint32_t itemId)

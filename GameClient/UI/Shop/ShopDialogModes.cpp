@@ -1,5 +1,7 @@
 // The shop's repairs and its two marking modes (sale and decomposition of several inventory items), with the
 // cursor each of them shows.
+#include "GameClient/UI/InGame/IconDrag.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 
 #include <algorithm>
@@ -53,7 +55,7 @@ EquipmentDialog_cl* Equipment()
 
 void SetMarkedCount(uint8_t count)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetCursorSelectionCount(count);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->CursorActions().SetCursorSelectionCount(count);
 }
 } // namespace
 
@@ -126,7 +128,7 @@ void ShopDialog_cl::OnRepairEach(const VOnExternalInterfaceCall&)
 void ShopDialog_cl::EnterMarkMode(int32_t mode, int32_t cursor)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->IsDraggingIcon()) panel->SetClearIcon(false);
+    if (panel && panel->Icons().IsDraggingIcon()) panel->Icons().SetClearIcon(false);
     SetCursor(cursor);
     SetMarkedCount(0);
     if (!m_inventory || !panel) return;

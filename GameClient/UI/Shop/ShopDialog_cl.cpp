@@ -1,4 +1,5 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
@@ -169,7 +170,8 @@ void ShopDialog_cl::Close()
     CloseToolTip();
     m_currencyShown.fill(false);
     // The repair cursor outlives no shop: the panel ends it as it ends any cursor action.
-    if (panel && InGamePanel_cl::IsRepairCursor(UIManager::GetInstance().GetInputHandler().GetCursorType())) panel->EndCursorAction();
+    if (panel && ItemCursorActions::IsRepairCursor(ItemCursorActions::CurrentCursor()))
+        panel->CursorActions().EndCursorAction();
     PlayShopWindowSound(kShopCloseSoundKind);
 }
 

@@ -5,6 +5,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -86,7 +87,7 @@ void TradeBoxes::OpenDivideBox(InGamePanel_cl& panel, int32_t kind, int32_t slot
     if (!panel.GetMovieValue(InGamePanel_cl::kRootClip).IsDisplayObject()) return;
     if (drag)
     {
-        panel.SetDivideSlot(DivideSlotPosition(kind, slot));
+        panel.Icons().SetDivideSlot(DivideSlotPosition(kind, slot));
     }
     else
     {

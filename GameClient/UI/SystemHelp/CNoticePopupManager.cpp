@@ -6,6 +6,7 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -90,7 +91,7 @@ void CNoticePopupManager::ShowNoticePopups(bool show, bool apply)
                 if (!IsQualifying(notice)) continue;
                 const std::u16string path = PicturePath(notice);
                 if (apply && ImageExists(path))
-                    panel->AddPopupNotice(GetUIString(static_cast<uint16_t>(notice.f3 & 0xFFFF)), path);
+                    InGameNotices::AddPopupNotice(*panel, GetUIString(static_cast<uint16_t>(notice.f3 & 0xFFFF)), path);
             }
             // The showing the play scene's entry asked for ends its notice step, so its next pop-up may follow.
             if (GetUIEnvironment().finishEntryNoticeStep()) m_shownOnEnter = true;
@@ -98,7 +99,7 @@ void CNoticePopupManager::ShowNoticePopups(bool show, bool apply)
         m_added = true;
     }
     m_visible = show;
-    if (apply) panel->SetPopupNoticeVisible(m_visible);
+    if (apply) InGameNotices::SetPopupNoticeVisible(*panel, m_visible);
     if (!show) m_shownOnEnter = false;
     panel->ToggleUIMode(false);
 }

@@ -13,6 +13,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/PrologueStringUI_cl.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 
 namespace
 {
@@ -78,6 +79,6 @@ bool CutSceneUIFunctions::ShowSub(const char* textId, const char* durationMs) co
     const tb_Cutscene_String* row = GameTableManager::GetInstance()->FindCutsceneString(static_cast<uint32_t>(id));
     if (!row || row->text.empty()) return true;
     // The panel shows nothing for a time of 0 or less.
-    panel->SetSubtitle(kSubtitleKind, row->text, static_cast<float>(milliseconds) / 1000.0f);
+    InGameNotices::SetSubtitle(*panel, kSubtitleKind, row->text, static_cast<float>(milliseconds) / 1000.0f);
     return true;
 }

@@ -18,7 +18,9 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
@@ -634,7 +636,7 @@ TEST_F(AkashicRecordDialogTest, SynthesisMaterialsFillTheGaugeToItsCapAndTheRequ
     };
     for (const Click& click : clicks)
     {
-        panel->DragIcon(InventoryDialog_cl::kDialogType, click.slot);
+        panel->Icons().DragIcon(InventoryDialog_cl::kDialogType, click.slot);
         EXPECT_EQ(marked(static_cast<int16_t>(click.slot)), click.marked) << click.slot;
         EXPECT_EQ(dialog->GetPendingMaterialExp(), click.pending) << click.slot;
         EXPECT_FLOAT_EQ(dialog->GetGainPercent(), click.gain) << click.slot;
@@ -646,8 +648,8 @@ TEST_F(AkashicRecordDialogTest, SynthesisMaterialsFillTheGaugeToItsCapAndTheRequ
     EXPECT_EQ(Calls(AkashicRecordDialog_cl::kRootClip, "AddSynthesisMaterial").front(),
               (std::vector<std::string>{"Icon_Card.png", "2", "20001"}));
     EXPECT_EQ(LastCall("DeleteSynthesisMaterial"), std::vector<std::string>{"20001"});
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
-    panel->DragIcon(InventoryDialog_cl::kDialogType, 4);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 1);
+    panel->Icons().DragIcon(InventoryDialog_cl::kDialogType, 4);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 6062) << "a card refused as material";
     Answer(true);
     ASSERT_TRUE(Call("onClickAkashicrecordSynthesisBtn"));
@@ -687,7 +689,7 @@ TEST_F(AkashicRecordDialogTest, AValuableSynthesisMaterialAsksTwiceAndAFullBaseT
     ASSERT_NE(Put(1, kValuableCard, 9901), nullptr);
     Toggle(nullptr);
     Dialog()->DropItem(base, 0);
-    panel->DragIcon(InventoryDialog_cl::kDialogType, 1);
+    panel->Icons().DragIcon(InventoryDialog_cl::kDialogType, 1);
     EXPECT_EQ(Dialog()->GetPendingMaterialExp(), kMaterialExp) << "no play scene: no bonus";
     ASSERT_TRUE(Call("onClickAkashicrecordSynthesisBtn"));
     Answer(true);
@@ -734,7 +736,7 @@ TEST_F(AkashicRecordDialogTest, TheMaterialBonusStaysWithinWhatAMaterialCanGive)
         AkashicRecordDialog_cl::SetMaterialBonusQuery([bonus = c.bonus] { return bonus; });
         Dialog()->ResetSynthesis();
         Dialog()->DropItem(base, 0);
-        panel->DragIcon(InventoryDialog_cl::kDialogType, 1);
+        panel->Icons().DragIcon(InventoryDialog_cl::kDialogType, 1);
         EXPECT_EQ(Dialog()->GetPendingMaterialExp(), c.pending) << c.bonus << " on " << c.exp;
     }
 }
@@ -751,7 +753,7 @@ TEST_F(AkashicRecordDialogTest, ASaleSelectionIsNoSynthesisMaterial)
     Toggle(objects.CreateNpc(hkvVec3(), kCardNpcObject, kCardNpcRow, "Archivist"));
     EXPECT_TRUE(forSale->GetItemFlags() & VUserInterfaceItem::kItemSelected) << "opening the window keeps it";
     Dialog()->DropItem(base, 0);
-    panel->DragIcon(InventoryDialog_cl::kDialogType, 1);
+    panel->Icons().DragIcon(InventoryDialog_cl::kDialogType, 1);
     EXPECT_TRUE(material->GetItemFlags() & VUserInterfaceItem::kItemMaterial);
     EXPECT_FALSE(material->GetItemFlags() & VUserInterfaceItem::kItemSelected) << "no sale selection";
     ASSERT_TRUE(Call("onClickAkashicrecordSynthesisBtn"));

@@ -8,14 +8,19 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/InGame/AkashicUseUI_cl.h"
+#include "GameClient/UI/Character/AkashicUseUI_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/StatedSlotRows.h"
 #include "tests/UI/ItemEnhance/ItemEnhanceTesting.h"
 
 namespace
 {
+// HUD widget 7 of the in-game panel, over its one movie, loaded with the game container.
+[[maybe_unused]] const bool kAkashicUseUISlot =
+    Testing::StateSlotRow({104, "AkashicUseUI_cl", {u"akashiceffect"}, 0x0, 8});
+
 constexpr uint32_t kUsedCard = 650101;
 
 Testing::CharacterTableRows UsedCardRows()

@@ -19,6 +19,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -434,7 +435,7 @@ TEST_F(CommunityDialogTest, ChoicesSendTheirRequestsAndRecheckWhatTheyNeedAtTheM
     auto choose = [&](int32_t id, int32_t choice)
     {
         EXPECT_TRUE(Call("onCommunityTreeListRightClick", {id}));
-        panel->RightMenuClick(choice, CommunityDialog_cl::kMenuType);
+        panel->Icons().RightMenuClick(choice, CommunityDialog_cl::kMenuType);
         EXPECT_EQ(Dialog()->GetMenuTargetId(), -1) << "every choice clears the target";
         return Sent();
     };
@@ -455,7 +456,7 @@ TEST_F(CommunityDialogTest, ChoicesSendTheirRequestsAndRecheckWhatTheyNeedAtTheM
     // The menu offered the party invitation; a force joined while it was up takes it away.
     EXPECT_TRUE(Call("onCommunityTreeListRightClick", {13}));
     CForceMgr::GetInstance().SetForce(5, {});
-    panel->RightMenuClick(CommunityDialog_cl::kChoicePartyInvite, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoicePartyInvite, CommunityDialog_cl::kMenuType);
     CForceMgr::GetInstance().Clear();
     EXPECT_TRUE(Sent().empty());
 
@@ -479,7 +480,7 @@ TEST_F(CommunityDialogTest, ChoicesSendTheirRequestsAndRecheckWhatTheyNeedAtTheM
     // A FRIEND message that redraws the window while the menu is up clears the target.
     EXPECT_TRUE(Call("onCommunityTreeListRightClick", {13}));
     community.RefreshCommunityDialog();
-    panel->RightMenuClick(CommunityDialog_cl::kChoicePartyInvite, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoicePartyInvite, CommunityDialog_cl::kMenuType);
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -502,11 +503,11 @@ TEST_F(CommunityDialogTest, TheForceInvitationIsOfferedWhereTheDistrictAllowsItA
     ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
     EXPECT_EQ(LastMenu(), (std::vector<std::string>{"0:true", "1:true", "5:true", "6:false", "7:true", "9:true"}));
     CForceMgr::GetInstance().SetForce(5, {});
-    panel->RightMenuClick(CommunityDialog_cl::kChoiceForceInvite, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoiceForceInvite, CommunityDialog_cl::kMenuType);
     CForceMgr::GetInstance().Clear();
     EXPECT_TRUE(Sent().empty()) << "a force member who does not lead it invites nobody";
     ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
-    panel->RightMenuClick(CommunityDialog_cl::kChoiceForceInvite, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoiceForceInvite, CommunityDialog_cl::kMenuType);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 46);
@@ -534,14 +535,14 @@ TEST_F(CommunityDialogTest, ALeagueInvitationAtTheMemberLimitShowsItsPopupAndSen
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
     EXPECT_EQ(LastMenu()[3], "6:true") << "the master may invite";
-    panel->RightMenuClick(CommunityDialog_cl::kChoiceLeagueInvite, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoiceLeagueInvite, CommunityDialog_cl::kMenuType);
     EXPECT_TRUE(GetMessageBox()->IsOpen(CommunityDialog_cl::kLeagueFullPopup)) << "20 members of 20";
     EXPECT_TRUE(Sent().empty());
     GetMessageBox()->RemoveCurrentMessageBox();
     league.value3 = 19;
     CLeagueManager::GetInstance().SetMyLeagueInfo(&league);
     ASSERT_TRUE(Call("onCommunityTreeListRightClick", {13}));
-    panel->RightMenuClick(CommunityDialog_cl::kChoiceLeagueInvite, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoiceLeagueInvite, CommunityDialog_cl::kMenuType);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 34);
@@ -562,7 +563,7 @@ TEST_F(CommunityDialogTest, ARecruitingUserAlreadyAFriendGetsADisabledAddFriendE
     EXPECT_EQ(LastMenu(), (std::vector<std::string>{"0:true", "1:true", "2:false"}));
     ASSERT_TRUE(Call("onCommunityRecommendListClick", {42}));
     EXPECT_EQ(LastMenu(), (std::vector<std::string>{"0:true", "1:true", "2:true"}));
-    panel->RightMenuClick(CommunityDialog_cl::kChoiceAddFriend, CommunityDialog_cl::kMenuType);
+    panel->Icons().RightMenuClick(CommunityDialog_cl::kChoiceAddFriend, CommunityDialog_cl::kMenuType);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 17);

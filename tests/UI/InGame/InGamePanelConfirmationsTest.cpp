@@ -22,8 +22,10 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Inventory/ItemRepair.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
@@ -80,7 +82,7 @@ protected:
     void PressWithDecomposeCursor(int32_t slot)
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(kDecomposeCursor, false);
-        panel->DragIcon(kInventory, slot);
+        panel->Icons().DragIcon(kInventory, slot);
     }
     // The reserved question opens with the next frame.
     void NextFrame() { box->Update(0.0f); }
@@ -93,7 +95,7 @@ protected:
 
 TEST_F(InGamePanelConfirmationsTest, AValuableItemIsWarnedAboutAndOnlyTheSecondAnswerDisassemblesIt)
 {
-    panel->SetDecomposeTool({1, 30});
+    panel->CursorActions().SetDecomposeTool({1, 30});
     ASSERT_TRUE(inventory->SetItem(4, Item(900, 2)));
     PressWithDecomposeCursor(4);
     EXPECT_EQ(box->GetCurrentBoxId(), 18023);
@@ -371,7 +373,7 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
     ASSERT_NE(shop, nullptr);
     shop->SetNpcObjectId(77);
     UIManager::GetInstance().GetInputHandler().SetCursorType(kRepairCursor, false);
-    panel->DragIcon(kInventory, 4);
+    panel->Icons().DragIcon(kInventory, 4);
     EXPECT_EQ(box->GetCurrentBoxId(), 459);
     const auto asked = Container()->InvocationsOn("InGamePanel");
     bool shown = false;
@@ -388,14 +390,14 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
 
     inventory->SetRepairByTool(true);
     inventory->SetRepairTool({1, 30});
-    panel->DragIcon(kInventory, 4);
+    panel->Icons().DragIcon(kInventory, 4);
     box->AnswerCurrent(true);
     sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 8);
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{1, 30, 0, 2, 4, 0})) << "the bag's slot 4 is of kind 2";
 
-    panel->DragIcon(kInventory, 4);
+    panel->Icons().DragIcon(kInventory, 4);
     sword.serverId = 911;
     ASSERT_TRUE(inventory->SetItem(4, sword));
     box->AnswerCurrent(true);

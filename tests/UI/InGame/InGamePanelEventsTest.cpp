@@ -14,6 +14,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -161,13 +162,13 @@ TEST_F(InGamePanelEventsTest, GradeAndClassUpEffectsCarryTheirTexts)
 
 TEST_F(InGamePanelEventsTest, MazeAndPopupNoticesReachTheContainer)
 {
-    panel->SetWarlordEndNotics(u"Warlord down", 2);
-    panel->SetUnityStartNotics(3);
-    panel->SetUnityPointNotics(u"Red", u"Blue");
-    panel->SetUpdateUnityPoint(10, 20);
+    InGameNotices::SetWarlordEndNotics(*panel, u"Warlord down", 2);
+    InGameNotices::SetUnityStartNotics(*panel, 3);
+    InGameNotices::SetUnityPointNotics(*panel, u"Red", u"Blue");
+    InGameNotices::SetUpdateUnityPoint(*panel, 10, 20);
     panel->DeleteUnityPointNotics();
-    panel->SetPopupNoticeVisible(true);
-    panel->AddPopupNotice(u"Event", u"Double drops");
+    InGameNotices::SetPopupNoticeVisible(*panel, true);
+    InGameNotices::AddPopupNotice(*panel, u"Event", u"Double drops");
     panel->SetCasualRaidNoticeTime(5.0f);
     panel->DeleteCasualraidNotics();
     std::vector<std::pair<std::string, std::vector<std::string>>> seen;
@@ -203,10 +204,10 @@ TEST_F(InGamePanelEventsTest, TheWaitMessageStartsAndEnds)
 
 TEST_F(InGamePanelEventsTest, ASubtitleNeedsATextATimeAndANumber)
 {
-    panel->SetSubtitle(1, u"Run!", 2.5f);
-    panel->SetSubtitle(1, u"Run!", 0.0f);
-    panel->SetSubtitle(-1, u"Run!", 2.0f);
-    panel->SetSubtitle(2, u"", 2.0f);
+    InGameNotices::SetSubtitle(*panel, 1, u"Run!", 2.5f);
+    InGameNotices::SetSubtitle(*panel, 1, u"Run!", 0.0f);
+    InGameNotices::SetSubtitle(*panel, -1, u"Run!", 2.0f);
+    InGameNotices::SetSubtitle(*panel, 2, u"", 2.0f);
     const auto calls = Container()->InvocationsOn("InGamePanel");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].function, "SetSubtitle");

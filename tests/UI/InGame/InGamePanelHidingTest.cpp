@@ -62,7 +62,6 @@ protected:
         alarm.id = kAlarmType;
         Testing::WriteTable(root, "tb_MessageNotifyer", std::vector<tb_MessageNotifyer>{alarm});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", HidingContainerScript());
         movies.RegisterMovieScript("target.gfx", Testing::SampleMovie("target"));
         Activate();
         PumpAndUpdate();
@@ -79,14 +78,6 @@ protected:
         CMyRoomMgr::GetInstance().Reset();
         Vision::File.RemoveDataDirectory(root.Path());
         InGamePanelFixture::TearDown();
-    }
-    static ScaleformMovieScript HidingContainerScript()
-    {
-        ScaleformMovieScript script = ContainerScript();
-        for (const char* function : {"ShowHudUI", "SetCutSceneUIVisible", "SetWaitMessageVisible", "StartWaitMessage",
-                                     "ShowMyRoomHudUI"})
-            script.Define("InGamePanel", function);
-        return script;
     }
     void Open(int32_t type)
     {

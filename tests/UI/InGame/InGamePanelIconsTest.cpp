@@ -10,9 +10,11 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -110,15 +112,15 @@ protected:
 
 TEST_F(InGamePanelIconsTest, AnItemDraggedOntoAnotherSlotIsHandedToTheTargetAndTheDragEnds)
 {
-    panel->DragIcon(kItems, 2);
-    EXPECT_TRUE(panel->IsDraggingIcon());
+    panel->Icons().DragIcon(kItems, 2);
+    EXPECT_TRUE(panel->Icons().IsDraggingIcon());
     EXPECT_TRUE(dialog->items[2].GetItemFlags() & VUserInterfaceItem::kItemDragged);
     EXPECT_EQ(CountCalls("OnSelectSlot"), 1u);
     EXPECT_EQ(CountCalls("DragAbleEff"), 1u);
 
-    panel->MoveIcon(kItems, 2, kItems, 7);
+    panel->Icons().MoveIcon(kItems, 2, kItems, 7);
     EXPECT_EQ(dialog->drops, (std::vector<std::array<int32_t, 2>>{{2, 7}}));
-    EXPECT_FALSE(panel->IsDraggingIcon());
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon());
     EXPECT_FALSE(dialog->items[2].GetItemFlags() & VUserInterfaceItem::kItemDragged);
     EXPECT_EQ(CountCalls("SetClearIcon"), 1u);
     EXPECT_EQ(CountCalls("ClearDragAbleEff"), 1u);
@@ -126,7 +128,7 @@ TEST_F(InGamePanelIconsTest, AnItemDraggedOntoAnotherSlotIsHandedToTheTargetAndT
 
 TEST_F(InGamePanelIconsTest, ADropWithoutADragDoesNothingAtAll)
 {
-    panel->MoveIcon(kItems, 2, kItems, 7);
+    panel->Icons().MoveIcon(kItems, 2, kItems, 7);
     EXPECT_TRUE(dialog->drops.empty());
     EXPECT_EQ(CountCalls("ClearDragAbleEff"), 0u);
 }
@@ -136,8 +138,8 @@ TEST_F(InGamePanelIconsTest, LockedDisabledAndMissingItemsAreNotPickedUp)
     dialog->items[1].SetLocked(true);
     dialog->items[3].SetEnabled(false);
     for (const int32_t index : {1, 3, 40})
-        panel->DragIcon(kItems, index);
-    EXPECT_FALSE(panel->IsDraggingIcon());
+        panel->Icons().DragIcon(kItems, index);
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon());
     EXPECT_EQ(CountCalls("DragAbleEff"), 0u);
 }
 
@@ -154,40 +156,40 @@ TEST_F(InGamePanelIconsTest, AQuickSlotSkillTradesPlacesAndOnlyHeldSkillsCountWi
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     bar->SetSkill(0, 1001);
     bar->SetSkill(5, 1101);
-    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
-    EXPECT_FALSE(panel->IsDraggingIcon()) << "a held skill is no item drag";
-    EXPECT_TRUE(panel->IsDraggingIcon(true));
-    panel->MoveIcon(QuickSlotDialog_cl::kDialogType, 3, QuickSlotDialog_cl::kDialogType, 5);
+    panel->Icons().DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon()) << "a held skill is no item drag";
+    EXPECT_TRUE(panel->Icons().IsDraggingIcon(true));
+    panel->Icons().MoveIcon(QuickSlotDialog_cl::kDialogType, 3, QuickSlotDialog_cl::kDialogType, 5);
     EXPECT_EQ(bar->GetSkillId(0), 1001u) << "a drop from another slot than the one picked up is ignored";
-    EXPECT_TRUE(panel->IsDraggingIcon(true)) << "and the skill stays held";
+    EXPECT_TRUE(panel->Icons().IsDraggingIcon(true)) << "and the skill stays held";
 
-    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
-    panel->MoveIcon(QuickSlotDialog_cl::kDialogType, 0, QuickSlotDialog_cl::kDialogType, 5);
+    panel->Icons().DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    panel->Icons().MoveIcon(QuickSlotDialog_cl::kDialogType, 0, QuickSlotDialog_cl::kDialogType, 5);
     EXPECT_EQ(bar->GetSkillId(0), 1101u);
     EXPECT_EQ(bar->GetSkillId(5), 1001u);
-    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 7);
-    EXPECT_FALSE(panel->IsDraggingIcon(true)) << "an empty slot holds nothing to pick up";
+    panel->Icons().DragIcon(QuickSlotDialog_cl::kDialogType, 7);
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon(true)) << "an empty slot holds nothing to pick up";
 }
 
 TEST_F(InGamePanelIconsTest, RightClicksOutsideTheDialogTypesAreLoggedAndForgotten)
 {
     Testing::LogCapture log;
-    panel->RightClickIcon(kItems, 4);
+    panel->Icons().RightClickIcon(kItems, 4);
     EXPECT_EQ(dialog->rightClicks, std::vector<int32_t>{4});
-    panel->RightClickIcon(97, 1);
+    panel->Icons().RightClickIcon(97, 1);
     EXPECT_TRUE(log.Contains("RClickIcon>> Wrong type.(97)"));
-    EXPECT_EQ(panel->GetRightClickDialog(), kItems);
-    EXPECT_EQ(panel->GetRightClickIndex(), 4);
-    panel->DoubleClickIcon(-1, 0);
+    EXPECT_EQ(panel->Icons().GetRightClickDialog(), kItems);
+    EXPECT_EQ(panel->Icons().GetRightClickIndex(), 4);
+    panel->Icons().DoubleClickIcon(-1, 0);
     EXPECT_TRUE(log.Contains("onDoubleClick>> Wrong type.(-1)"));
 }
 
 TEST_F(InGamePanelIconsTest, DeletingTheDraggedInventoryItemNamesItsOwnSlotAndEndsTheDrag)
 {
-    panel->DragIcon(kItems, 8);
-    panel->DeleteIcon(kItems, 8);
+    panel->Icons().DragIcon(kItems, 8);
+    panel->Icons().DeleteIcon(kItems, 8);
     EXPECT_EQ(dialog->deletes, (std::vector<std::array<int32_t, 2>>{{8, 0}}));
-    EXPECT_FALSE(panel->IsDraggingIcon());
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon());
 }
 
 TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndAtMostTen)
@@ -196,18 +198,18 @@ TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndA
     for (int32_t slot = 0; slot < 11; ++slot)
         ASSERT_TRUE(inventory->SetItem(slot, Item(slot)));
     SetCursor(kSellCursor);
-    panel->DragIcon(kInventory, 0);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 0) << "the shop is closed";
+    panel->Icons().DragIcon(kInventory, 0);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 0) << "the shop is closed";
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
     SetCursor(kSellCursor);
     for (int32_t slot = 0; slot < 10; ++slot)
-        panel->DragIcon(kInventory, slot);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 10);
-    EXPECT_FALSE(panel->IsDraggingIcon()) << "a cursor press drags nothing";
+        panel->Icons().DragIcon(kInventory, slot);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 10);
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon()) << "a cursor press drags nothing";
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0);
-    panel->DragIcon(kInventory, 10);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 10);
+    panel->Icons().DragIcon(kInventory, 10);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 10);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18078) << "the eleventh pick is refused";
     EXPECT_FALSE(inventory->SearchItemFromSlotIndex(10)->GetItemFlags() & VUserInterfaceItem::kItemSelected);
 }
@@ -231,16 +233,16 @@ TEST_F(InGamePanelIconsTest, SkillsSoundAsTheyArePickedUpAndPutDownAndTheCursors
     IUISoundPlayer* const previous = IUISoundPlayer::Get();
     IUISoundPlayer::Install(&sounds);
     bar->SetSkill(0, 1001);
-    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    panel->Icons().DragIcon(QuickSlotDialog_cl::kDialogType, 0);
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Slot_SkillEject", 0}}));
-    panel->MoveIcon(QuickSlotDialog_cl::kDialogType, 0, QuickSlotDialog_cl::kDialogType, 5);
+    panel->Icons().MoveIcon(QuickSlotDialog_cl::kDialogType, 0, QuickSlotDialog_cl::kDialogType, 5);
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"SkillDrag_End", 4}, {"Slot_SkillStock", 0}}));
 
     auto* inventory = panel->Find<InventoryDialog_cl>();
     ASSERT_TRUE(inventory->SetItem(2, Item(2)));
     ASSERT_TRUE(inventory->SetItem(4, Item(4)));
-    panel->DragIcon(kInventory, 2);
-    panel->MoveIcon(kInventory, 2, kInventory, 3);
+    panel->Icons().DragIcon(kInventory, 2);
+    panel->Icons().MoveIcon(kInventory, 2, kInventory, 3);
     EXPECT_EQ(sounds.Take(), IconSoundLog::Sounds{}) << "an item's own sounds are not among its named sounds";
 
     Loaded(kShop);
@@ -248,11 +250,11 @@ TEST_F(InGamePanelIconsTest, SkillsSoundAsTheyArePickedUpAndPutDownAndTheCursors
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Window_Normal", 2}, {"Window_Normal", 2}}))
         << "the shop and the inventory beside it open with their window sounds";
     SetCursor(kSellCursor);
-    panel->DragIcon(kInventory, 4);
+    panel->Icons().DragIcon(kInventory, 4);
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Button_Sell", 0}}));
     panel->Find<ShopDialog_cl>()->SetMode(ShopDialog_cl::kModeDecomposition);
     SetCursor(kDecomposeCursor);
-    panel->DragIcon(kInventory, 4);
+    panel->Icons().DragIcon(kInventory, 4);
     EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Button_Decomposition", 0}}));
     IUISoundPlayer::Install(previous);
 }
@@ -265,10 +267,10 @@ TEST_F(InGamePanelIconsTest, TheDecomposeCursorInTheShopsModeSelectsAndUnselects
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
     panel->Find<ShopDialog_cl>()->SetMode(ShopDialog_cl::kModeDecomposition);
     SetCursor(kDecomposeCursor);
-    panel->DragIcon(kInventory, 4);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
-    panel->DragIcon(kInventory, 4);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 0);
+    panel->Icons().DragIcon(kInventory, 4);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 1);
+    panel->Icons().DragIcon(kInventory, 4);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 0);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0) << "in the shop's mode nothing is asked";
 }
 } // namespace
@@ -281,11 +283,11 @@ TEST_F(InGamePanelIconsTest, WhileAnItemIsDraggedTheLocalPlayersAttackKeyIsRefus
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     Testing::LogCapture log;
     const int32_t attack = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-    panel->DragIcon(kItems, 2);
-    ASSERT_TRUE(panel->IsDraggingIcon(false));
+    panel->Icons().DragIcon(kItems, 2);
+    ASSERT_TRUE(panel->Icons().IsDraggingIcon(false));
     EXPECT_EQ(player.InputProcess(attack, 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> DraggingItem"));
-    panel->MoveIcon(kItems, 2, kItems, 7);
+    panel->Icons().MoveIcon(kItems, 2, kItems, 7);
     log.Clear();
     EXPECT_EQ(player.InputProcess(attack, 0), 1) << "taken once nothing is dragged";
     EXPECT_FALSE(log.Contains("Can't attack>> DraggingItem"));
@@ -336,15 +338,15 @@ TEST_F(InGamePanelIconsTest, TheEndOfASaleKeepsTheSelectionCountSoThatUnselectin
     Loaded(kShop);
     ASSERT_TRUE(panel->Toggle(kShop, nullptr));
     SetCursor(kSellCursor);
-    panel->DragIcon(kInventory, 0);
-    ASSERT_EQ(panel->GetCursorSelectionCount(), 1);
+    panel->Icons().DragIcon(kInventory, 0);
+    ASSERT_EQ(panel->CursorActions().GetCursorSelectionCount(), 1);
     Container()->CallExternal("SellEnd", {});
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 1) << "the item is still selected";
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 1) << "the item is still selected";
     SetCursor(kSellCursor);
-    panel->DragIcon(kInventory, 0);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 0);
-    panel->DragIcon(kInventory, 1);
-    EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
+    panel->Icons().DragIcon(kInventory, 0);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 0);
+    panel->Icons().DragIcon(kInventory, 1);
+    EXPECT_EQ(panel->CursorActions().GetCursorSelectionCount(), 1);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0) << "the selection is not full";
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -48,10 +49,10 @@ TEST_F(InGamePanelKeysTest, EscapeClosesBothStackedDialogsOnOnePressAndLeavesThe
 TEST_F(InGamePanelKeysTest, EscapeEndsAHeldSkillBeforeAnyDialogCloses)
 {
     panel->Find<QuickSlotDialog_cl>()->SetSkill(0, 1001);
-    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
-    ASSERT_TRUE(panel->IsDraggingIcon(true));
+    panel->Icons().DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    ASSERT_TRUE(panel->Icons().IsDraggingIcon(true));
     EXPECT_TRUE(panel->HandleEscapeKey());
-    EXPECT_FALSE(panel->IsDraggingIcon(true));
+    EXPECT_FALSE(panel->Icons().IsDraggingIcon(true));
     EXPECT_TRUE(Dialog(kInventory)->IsOpen());
     EXPECT_TRUE(Dialog(kStatus)->IsOpen());
     EXPECT_EQ(CountCalls("SetClearIcon"), 1u);

@@ -8,6 +8,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/OS/Shell.h"
 #include "Platform/OS/Testing.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -64,7 +65,7 @@ TEST(InGamePanelStageTest, ScreenPositionsLandOnTheDesignStage)
 
 TEST_F(InGamePanelNoticesTest, AServerNoticeOfChannelElevenShowsEachWordAndOneChatLine)
 {
-    panel->ShowServerNotice(1, u"a;;b", u"FF0000");
+    InGameNotices::ShowServerNotice(*panel, 1, u"a;;b", u"FF0000");
     EXPECT_EQ(NoticeCalls(), (std::vector<std::vector<std::string>>{{"FF0000", "a", "b"}}));
     ASSERT_FALSE(FindDialog<ChattingDialog_cl>()->GetLines().empty());
     EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"ab");
@@ -78,17 +79,17 @@ TEST_F(InGamePanelNoticesTest, AServerNoticeOfChannelElevenShowsEachWordAndOneCh
             EXPECT_TRUE(arg.IsStringW()) << "the notice's texts are wide";
     }
 
-    panel->ShowServerNotice(3, u"x;y", u"00FF00");
+    InGameNotices::ShowServerNotice(*panel, 3, u"x;y", u"00FF00");
     EXPECT_EQ(NoticeCalls().back(), (std::vector<std::string>{"00FF00", "xy"})) << "other channels keep one line";
-    panel->ShowServerNotice(1, u"", u"FF0000");
-    panel->SetNotics(u"", {});
+    InGameNotices::ShowServerNotice(*panel, 1, u"", u"FF0000");
+    InGameNotices::SetNotics(*panel, u"", {});
     EXPECT_EQ(NoticeCalls().size(), 2u) << "no text, no lines: nothing shown";
 }
 
 TEST_F(InGamePanelNoticesTest, NoticesByTextIdShowOnlyTextsThatExist)
 {
-    panel->NoticeMessage(uint16_t{7});
-    panel->NoticeMessage(uint16_t{8});
+    InGameNotices::NoticeMessage(*panel, uint16_t{7});
+    InGameNotices::NoticeMessage(*panel, uint16_t{8});
     EXPECT_EQ(NoticeCalls(), (std::vector<std::vector<std::string>>{{"", "Welcome"}}));
 }
 
@@ -103,7 +104,7 @@ TEST_F(InGamePanelNoticesTest, BoosterTimesShowTheirLargestWholeUnit)
     for (const auto& c : cases)
     {
         int32_t shown = -1;
-        EXPECT_EQ(InGamePanel_cl::BoosterTimeText(c.seconds, shown), c.text) << c.seconds;
+        EXPECT_EQ(InGameNotices::BoosterTimeText(c.seconds, shown), c.text) << c.seconds;
         EXPECT_EQ(shown, c.shown) << c.seconds;
     }
 }

@@ -1,7 +1,10 @@
 // The in-game panel's slots after creation: every dialog and widget of the two tables, in its slot, with its
-// movies, flags and load type; the empty slots null; the child list in slot order; no movie loaded.
+// movies, flags and load type; the empty slots null; the child list in slot order; no movie loaded. The rows below
+// are the slots' raw numbers; a dialog's own test may state its row instead (StatedSlotRows.h), and is checked here
+// with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,19 +17,12 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/StatedSlotRows.h"
 
 namespace
 {
+using Testing::ExpectedSlot;
 using Testing::InGamePanelFixture;
-
-struct ExpectedSlot
-{
-    int32_t index;
-    const char* className;
-    std::vector<std::u16string> movies;
-    uint32_t dialogFlags; // dialogs only
-    uint32_t loadType;
-};
 
 const ExpectedSlot kExpectedSlots[] = {
     {0, "InventoryDialog_cl", {u"inventory"}, 0xa7, 8},
@@ -123,7 +119,6 @@ const ExpectedSlot kExpectedSlots[] = {
     {101, "SkillGageUI_cl", {u"skillgage"}, 0x0, 8},
     {102, "QuillmarshContextMenu_cl", {}, 0x0, 4},
     {103, "ComboUI_cl", {u"combo"}, 0x0, 8},
-    {104, "AkashicUseUI_cl", {u"akashiceffect"}, 0x0, 8},
     {105, "CasualRaidTimerUI_cl", {u"casualraidtimer"}, 0x0, 4},
     {107, "DefensiveWeaponUI_cl", {u"mechhud"}, 0x0, 4},
     {109, "MazeEnterUI_cl", {u"maze"}, 0x0, 8},
@@ -143,14 +138,35 @@ const ExpectedSlot kExpectedSlots[] = {
 
 constexpr int32_t kEmptySlots[] = {6, 15, 18, 26, 33, 80, 82, 83, 85, 95, 106, 108};
 
+// The rows above and the rows the dialogs' own tests state, in slot order.
+std::vector<ExpectedSlot> AllExpectedSlots()
+{
+    std::vector<ExpectedSlot> rows(std::begin(kExpectedSlots), std::end(kExpectedSlots));
+    const std::vector<ExpectedSlot>& stated = Testing::StatedSlotRows();
+    rows.insert(rows.end(), stated.begin(), stated.end());
+    std::sort(rows.begin(), rows.end(), [](const ExpectedSlot& a, const ExpectedSlot& b) { return a.index < b.index; });
+    return rows;
+}
+
+bool IsStated(int32_t index)
+{
+    const std::vector<ExpectedSlot>& stated = Testing::StatedSlotRows();
+    return std::any_of(stated.begin(), stated.end(), [index](const ExpectedSlot& row) { return row.index == index; });
+}
+
 class InGamePanelSlotsTest : public InGamePanelFixture
 {
 };
 
 TEST_F(InGamePanelSlotsTest, CreationFillsEverySlotOfTheTablesAndLeavesTheEmptyOnesNull)
 {
-    ASSERT_EQ(std::size(kExpectedSlots) + std::size(kEmptySlots), 122u);
-    for (const ExpectedSlot& expected : kExpectedSlots)
+    const std::vector<ExpectedSlot> all = AllExpectedSlots();
+    const auto stillEmpty =
+        std::count_if(std::begin(kEmptySlots), std::end(kEmptySlots), [](int32_t index) { return !IsStated(index); });
+    ASSERT_EQ(all.size() + static_cast<size_t>(stillEmpty), 122u);
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_NE(all[i - 1].index, all[i].index) << "two rows state slot " << all[i].index;
+    for (const ExpectedSlot& expected : all)
     {
         SCOPED_TRACE(expected.className);
         QuillmarshUIBase_cl* object = panel->GetDialog(expected.index);
@@ -168,15 +184,19 @@ TEST_F(InGamePanelSlotsTest, CreationFillsEverySlotOfTheTablesAndLeavesTheEmptyO
         }
     }
     for (const int32_t empty : kEmptySlots)
+    {
+        if (IsStated(empty)) continue;
         EXPECT_EQ(panel->GetDialog(empty), nullptr) << empty;
+    }
 }
 
 TEST_F(InGamePanelSlotsTest, TheChildListHoldsTheDialogsBeforeTheWidgetsAndIsSearchedByClassName)
 {
     UIObjectList& children = panel->GetChildren();
-    ASSERT_EQ(children.GetCount(), std::size(kExpectedSlots));
+    const std::vector<ExpectedSlot> all = AllExpectedSlots();
+    ASSERT_EQ(children.GetCount(), all.size());
     for (size_t i = 0; i < children.GetCount(); ++i)
-        EXPECT_STREQ(children.Get(i)->GetClassName(), kExpectedSlots[i].className) << i;
+        EXPECT_STREQ(children.Get(i)->GetClassName(), all[i].className) << i;
     EXPECT_EQ(panel->FindUIObject("InventoryDialog_cl"), panel->GetDialog(0));
     EXPECT_EQ(panel->FindUIObject("LeagueInfoDialogEx_cl"), panel->GetDialog(55));
     EXPECT_EQ(panel->FindUIObject("BattleArenaKillAlarm_cl"), panel->GetDialog(121));

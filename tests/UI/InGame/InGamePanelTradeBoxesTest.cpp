@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
@@ -52,17 +53,17 @@ TEST_F(InGamePanelTradeBoxesTest, ADividedSlotIsCountedOverTheBagsAndTheBanksPag
     panel->Find<BankDialog_cl>()->SetCurrentPage(1);
 
     TradeBoxes::OpenDivideBox(*panel, 0, 5, 3, 100, 101, true);
-    EXPECT_EQ(panel->GetDivideSlot(), 5 + 96) << "a dropped icon keeps its bag slot";
+    EXPECT_EQ(panel->Icons().GetDivideSlot(), 5 + 96) << "a dropped icon keeps its bag slot";
     EXPECT_TRUE(Calls("setDivideBoxText").empty()) << "the drag mode shows no texts";
     TradeBoxes::OpenDivideBox(*panel, 7, 9, 3, 100, 101, true);
-    EXPECT_EQ(panel->GetDivideSlot(), 9) << "another container has no pages";
+    EXPECT_EQ(panel->Icons().GetDivideSlot(), 9) << "another container has no pages";
 
     Container()->CallExternal("OnDivideDlgCall", {2, 4});
-    EXPECT_EQ(panel->GetDivideSlot(), 4 + 48) << "the bank's page";
+    EXPECT_EQ(panel->Icons().GetDivideSlot(), 4 + 48) << "the bank's page";
     Container()->CallExternal("OnDivideDlgCall", {0, 3});
-    EXPECT_EQ(panel->GetDivideSlot(), 3 + 96) << "the bag's page";
+    EXPECT_EQ(panel->Icons().GetDivideSlot(), 3 + 96) << "the bag's page";
     Container()->CallExternal("OnDivideDlgCall", {5, 1});
-    EXPECT_EQ(panel->GetDivideSlot(), 3 + 96) << "other kinds change nothing";
+    EXPECT_EQ(panel->Icons().GetDivideSlot(), 3 + 96) << "other kinds change nothing";
 }
 
 TEST_F(InGamePanelTradeBoxesTest, TheTradeBoxTextsFollowBuyingSellingAndTheCount)

@@ -14,6 +14,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
+#include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/OS/TextConvert.h"
@@ -367,8 +368,8 @@ TEST_F(RankingRewardPopupTest, HoveringAnItemWhileAnIconIsDraggedShowsNoTooltip)
     carried.itemId = kPopupShield;
     carried.serverId = 801;
     ASSERT_TRUE(panel->Find<InventoryDialog_cl>()->SetItem(0, carried));
-    panel->DragIcon(InventoryDialog_cl::kDialogType, 0);
-    ASSERT_TRUE(panel->IsDraggingIcon());
+    panel->Icons().DragIcon(InventoryDialog_cl::kDialogType, 0);
+    ASSERT_TRUE(panel->Icons().IsDraggingIcon());
     MovieCalls("overRankRewardItem", {ScaleformScriptArg(0.0), ScaleformScriptArg(0.0)});
     EXPECT_EQ(ranking->GetRuntimeFlags() &
                   (QuillmarshDialogBase_cl::kRuntimeTooltipOpen | QuillmarshDialogBase_cl::kRuntimePointerOver),

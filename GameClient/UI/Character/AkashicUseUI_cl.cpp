@@ -1,4 +1,4 @@
-#include "GameClient/UI/InGame/AkashicUseUI_cl.h"
+#include "GameClient/UI/Character/AkashicUseUI_cl.h"
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
