@@ -138,7 +138,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
     struct Case
     {
         bool maze;
-        uint8_t graphicFlag;
+        uint8_t elementKey;
         bool forceHigh;
     };
     for (const Case& c : {Case{false, 0, true}, Case{true, 0, true}, Case{true, 1, false}})
@@ -146,7 +146,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
         if (c.maze)
         {
             EnterMaze(20001, 3);
-            mazes[20001].graphicFlag = c.graphicFlag;
+            mazes[20001].elementKey = c.elementKey;
             WriteWorldTables();
         }
         else
@@ -154,7 +154,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
         SystemOption::GetInstance().SetForceHighOption(!c.forceHigh);
         ASSERT_EQ(scene.ActivateScene(), 0);
         EXPECT_EQ(SystemOption::GetInstance().IsForceHighOption(), c.forceHigh)
-            << "maze " << c.maze << ", flag " << int(c.graphicFlag);
+            << "maze " << c.maze << ", flag " << int(c.elementKey);
         scene.DeactivateScene();
     }
 }

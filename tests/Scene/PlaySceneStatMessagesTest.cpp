@@ -11,6 +11,8 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -369,14 +371,24 @@ TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWin
     };
     const Case cases[] = {{"another player", kOtherLevelled, false}, {"the local player", Me(), true}};
     CHelpPopupManager::GetInstance().Reset();
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    const BankDialog_cl* bank = FindDialog<BankDialog_cl>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(bank, nullptr);
+    inventory->SetVisible(true); // the bag redraws only while it shows
+    ASSERT_FALSE(inventory->IsRefreshPending());
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
+        const int32_t bankRefreshes = bank->GetPageRefreshCount();
         Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
         EXPECT_EQ(log.Contains("StatusDialog_cl::ShowCharacter"), c.redrawn);
         EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(kLevelUpHelpPopup), c.redrawn)
             << "the own rise shows its help pop-up once";
+        // The slots that ask for a level show anew whether they may be used.
+        EXPECT_EQ(inventory->IsRefreshPending(), c.redrawn);
+        EXPECT_EQ(bank->GetPageRefreshCount() - bankRefreshes, c.redrawn ? 1 : 0);
     }
     CHelpPopupManager::GetInstance().Reset();
     EXPECT_EQ(other->GetLevel(), 9);
