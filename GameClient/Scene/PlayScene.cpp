@@ -207,7 +207,8 @@ bool PlayScene::ForcesHighGraphics()
 {
     const tb_Maze_Info* row =
         GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(GameWorldManager::s_currentWorldId));
-    return !row || row->graphicFlag == 0;
+    // The row's element byte is the graphic flag (see tb_Maze_Info).
+    return !row || row->elementKey == 0;
 }
 
 // The tracker stays on screen during play, but not in the battle arena; its contents wait until the zone is ready.
@@ -441,9 +442,8 @@ void PlayScene::SetUpUIOnActivate()
         bar->RefreshGestureSlots();
         bar->UpdateHelperSummonInfo();
         bar->SetDeckChangeMode(false, false);
-        // A maze row may lock the item keys.
-        const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
-        bar->SetItemSlotsState(!(maze && maze->hotKeyLock == 1));
+        // No maze row column locks the item keys (see tb_Maze_Info), so they are on in every world.
+        bar->SetItemSlotsState(true);
     }
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {

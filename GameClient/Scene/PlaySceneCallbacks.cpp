@@ -345,7 +345,8 @@ PlayScene::AnswerCallback PlayScene::MakeEntryAnswer(bool eventSpawn, int32_t re
 {
     return [eventSpawn, requestId](int32_t button)
     {
-        if (eventSpawn && !HasLocalPlayer()) button = kDecline;
+        // Without a local player the answer is a no, and no line says why.
+        if ((eventSpawn || button == kConfirm) && !HasLocalPlayer()) button = kDecline;
         if (button == kConfirm)
         {
             const CMyPlayer* player = CObjectMng::FindMyPlayer();

@@ -250,9 +250,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)
 // helper the summon key calls next.
 void PlayScene::receive_eSUB_CMD_HELPER_CHANGE_ORDER(XPacket& packet)
 {
-    Log("eSUB_CMD_HELPER_CHANGE_ORDER");
+    Log("receive_eSUB_CMD_HELPER_CHANGE_ORDER");
     STHelperOrderInfo order;
-    if (!ReadRecord(packet, order) || order.helperId != 0) return;
+    if (!ReadRecord(packet, order) || order.result != 0) return;
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
         dialog->ReceiveChangeOrder(order);
     else

@@ -170,7 +170,9 @@ void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
     ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
     CUISoundManager::GetInstance().PlayActSound("Item_Sell", kShopActSoundKind);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_SELL");
-    // The object manager's list ordered around the local player: the monsters still to be made.
+    // The object manager's list ordered around the local player is taken to be its pending monsters: they are the
+    // one list the manager sorts by the local player (nearest first) for the play-scene handlers, so re-sorting
+    // "the ordered object list" is this sort.
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->SortPendingMonsters();
 }
 

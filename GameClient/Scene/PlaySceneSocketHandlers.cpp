@@ -383,17 +383,18 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_ACTIVE(XPacket& packet)
 }
 
 // The answer to the player's choice of a brooch-set effect: the equipment window may choose again, and shows the
-// list anew while it shows a shape or costume tab.
+// list anew while it shows a shape or costume tab. The window may choose again on every answer, also one cut
+// short, which applies nothing else.
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB25(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_BATTLE_SUB25");
     STIntResult record;
-    if (!ReadRecord(packet, record)) return;
+    const bool read = ReadRecord(packet, record);
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     if (!equipment) return;
-    if (equipment->IsOpen() && (equipment->GetEquipSelectTab() == 2 || equipment->GetEquipSelectTab() == 3))
-        equipment->RefreshSetEffectList();
     equipment->SetSetEffectRequested(false);
+    if (read && equipment->IsOpen() && (equipment->GetEquipSelectTab() == 2 || equipment->GetEquipSelectTab() == 3))
+        equipment->RefreshSetEffectList();
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_BROACH_COMPOSE(XPacket& packet)

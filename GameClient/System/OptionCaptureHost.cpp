@@ -53,6 +53,6 @@ void OptionCaptureHost::ShowKeyCaptureEnded(int32_t action)
 
 bool OptionCaptureHost::IsQuickSlotOutOfDeckChange() const
 {
-    // The bar does not change decks yet, so while it is there its deck stays as it is.
-    return FindDialog<QuickSlotDialog_cl>() != nullptr;
+    const QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
+    return bar && !bar->IsDeckChangeMode();
 }

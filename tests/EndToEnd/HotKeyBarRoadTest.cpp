@@ -94,6 +94,9 @@ TEST_F(HotKeyBarRoadTest, TheBarTakesDraggedSkillsItemsAndCardsUsesThemByTheirKe
         if (init.rfind("HotKeyInit(26, ", 0) == 0) lastCardPlace = init;
     EXPECT_EQ(lastCardPlace, "HotKeyInit(26, u\"\")") << "the thrown-off card's place is empty";
     EXPECT_TRUE(Has(calls("HotKeySetCount"), "HotKeySetCount(41, 3)"));
+    // The test maze asks for level 1: its item keys stay usable (state 0), none is locked (state 3).
+    EXPECT_TRUE(Has(calls("SetHotKeyState"), "SetHotKeyState(41, 0)"));
+    EXPECT_FALSE(Has(calls("SetHotKeyState"), "SetHotKeyState(41, 3)"));
     EXPECT_TRUE(Has(calls("SetMountVisible"), "SetMountVisible(0, 1, true)")) << "the card tab marks the card";
     const auto rings = calls("HotKeyCoolStart");
     EXPECT_TRUE(Has(rings, "HotKeyCoolStart(2, 5000, 0)")) << "the slash's ring from the server's answer";

@@ -85,8 +85,8 @@ TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMa
     Testing::ExpectExit(result, 0);
     EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeOnOff(true, 0)")) << "the entrance opens";
     EXPECT_TRUE(Testing::Contains(result, "[player] calls GameContainer SetMazeList 1"));
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.0\", true, true, 0, true)"))
-        << "the test maze, open to the player";
+    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.1\", true, true, 0, true)"))
+        << "the test maze, open to the player, who has its level 1";
     EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
     EXPECT_TRUE(Testing::Contains(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
     EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: LeftKey()")) << "the key A moves the selection left";

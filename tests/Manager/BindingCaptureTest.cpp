@@ -8,6 +8,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/GamePadTriggerState.h"
 #include "GameClient/System/OptionCaptureHost.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "tests/Support/UITextRows.h"
@@ -197,6 +199,20 @@ TEST_F(BindingCaptureTest, TheActionKeyQuestionsAskTheModifierHeldNow)
     g_ctrlHeld = true;
     EXPECT_TRUE(Options().IsActionKey(CKeyOption::kPickupItem, kLetterQ));
     EXPECT_FALSE(Options().IsActionKey(CKeyOption::kPickupItem, kLetterT));
+}
+
+// The skill keys use skills only while the hot-key bar is there and out of its deck-change mode.
+TEST_F(BindingCaptureTest, TheSkillKeysAreSkillKeysOnlyWhileTheBarIsOutOfDeckChange)
+{
+    constexpr int32_t kFirstSkillKey = 176; // "UseSkill1 Key" by default
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(Options().IsSkillKey(kFirstSkillKey));
+    bar->SetDeckChangeMode(true, false);
+    ASSERT_TRUE(bar->IsDeckChangeMode());
+    EXPECT_FALSE(Options().IsSkillKey(kFirstSkillKey)) << "the bar changes decks";
+    bar->SetDeckChangeMode(false, false);
+    EXPECT_TRUE(Options().IsSkillKey(kFirstSkillKey));
 }
 
 TEST_F(BindingCaptureTest, TwoPadButtonsLetGoBindTheLaterTriggerAsTheModifierWhicheverCameFirst)

@@ -100,16 +100,24 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
     CObjectMng objects;
     Testing::MakeLocalPlayer(objects, 5);
     CParty& party = CParty::GetInstance();
+    // Without a local player a member who agrees answers no, and no line asks for a weapon.
     const struct
     {
+        bool player;
         bool armed;
         bool leader;
         uint8_t answer;
         std::vector<std::u16string> chat;
-    } cases[] = {{true, false, 1, {}}, {false, false, 0, {u"Only the armed may pass"}}, {false, true, 0, {}}};
+    } cases[] = {{true, true, false, 1, {}},
+                 {true, false, false, 0, {u"Only the armed may pass"}},
+                 {true, false, true, 0, {}},
+                 {false, false, false, 0, {}}};
     for (const auto& c : cases)
     {
-        objects.GetMyPlayer()->EquipChange(CharacterEquipmentModels::kWeaponSlot, c.armed ? 1001 : 0);
+        if (c.player)
+            objects.GetMyPlayer()->EquipChange(CharacterEquipmentModels::kWeaponSlot, c.armed ? 1001 : 0);
+        else
+            objects.DestroyMyPlayer();
         party.DeleteParty();
         party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 5});
         party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 6});
@@ -122,7 +130,7 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
         Testing::PeerReader fields = sent->Reader();
         EXPECT_EQ(fields.U32(), 77u);
         EXPECT_EQ(fields.U8(), c.answer) << "armed " << c.armed;
-        EXPECT_EQ(chat.Texts(), c.chat) << "leader " << c.leader;
+        EXPECT_EQ(chat.Texts(), c.chat) << "leader " << c.leader << ", player " << c.player;
     }
     party.DeleteParty();
 }

@@ -12,6 +12,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CommunityFriendInfo.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
@@ -70,6 +71,13 @@ STHelperSummonInfo SummonRecord(uint32_t summoner, uint32_t helperObject, bool s
 class PlaySceneHelperMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
+    static std::vector<ScaleformInvocation> BarCalls(VScaleformMovieInstance& barMovie, const char* function)
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (const ScaleformInvocation& call : barMovie.InvocationsOn(QuickSlotDialog_cl::kRootClipName))
+            if (call.function == function) calls.push_back(call);
+        return calls;
+    }
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
@@ -208,10 +216,32 @@ TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillT
     EXPECT_NE(party.FindPartyMember(kMateId), nullptr) << "only the helper's entry";
 }
 
-// The reply to a reorder gives both own helpers their new places: the list is sorted by place again. A refused
-// reorder or one naming a helper the player does not own changes nothing.
+// The player's own summon and its dismissal reach the hot-key bar: its recall button shows while her helper is
+// out and goes once it is home.
+TEST_F(PlaySceneHelperMessagesTest, TheOwnSummonAndDismissalSwitchTheBarsRecallButton)
+{
+    VScaleformMovieInstance* barMovie = ShowQuickSlotBar();
+    ASSERT_NE(barMovie, nullptr);
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    const auto me = static_cast<uint32_t>(player->GetObjectId());
+    for (const bool summoned : {true, false})
+    {
+        SCOPED_TRACE(summoned ? "summoned" : "dismissed");
+        barMovie->ClearCallLog();
+        Payload(39, 2, SummonRecord(me, kSummonedHelperObject, summoned, HelperRecord(kFirstOwnHelper))).Deliver();
+        EXPECT_EQ(BarCalls(*barMovie, "ShowHelperRecallBtn"),
+                  (std::vector<ScaleformInvocation>{{"ShowHelperRecallBtn", {summoned}}}));
+    }
+}
+
+// The reply to a reorder gives both own helpers their new places: the list is sorted by place again, and the
+// hot-key bar shows the helper its summon key calls next. The reply's result is its last field (its first is a
+// helper id): a refused reorder changes nothing and tells the bar nothing; one naming a helper the player does not
+// own changes nothing.
 TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
 {
+    VScaleformMovieInstance* barMovie = ShowQuickSlotBar();
+    ASSERT_NE(barMovie, nullptr);
     Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
     ASSERT_EQ(helpers.GetHelpers().size(), 2u);
     ASSERT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper);
@@ -220,17 +250,20 @@ TEST_F(PlaySceneHelperMessagesTest, AReorderReplyGivesBothHelpersTheirNewPlaces)
         const char* name;
         STHelperOrderInfo reply;
         int32_t first;
+        size_t barRefreshes;
     };
     const Case cases[] = {
-        {"refused", {57001, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kFirstOwnHelper},
-        {"not an own helper", {0, kFirstOwnHelper, 2, 999, 1, 0}, kFirstOwnHelper},
-        {"swapped", {0, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kSecondOwnHelper},
+        {"refused", {kFirstOwnHelper, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 57001}, kFirstOwnHelper, 0},
+        {"not an own helper", {kFirstOwnHelper, kFirstOwnHelper, 2, 999, 1, 0}, kFirstOwnHelper, 1},
+        {"swapped", {kFirstOwnHelper, kFirstOwnHelper, 2, kSecondOwnHelper, 1, 0}, kSecondOwnHelper, 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        barMovie->ClearCallLog();
         Payload(39, 18, c.reply).Deliver();
         EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, c.first);
+        EXPECT_EQ(BarCalls(*barMovie, "ShowHelperSummonInfo").size(), c.barRefreshes);
     }
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value6, 2);
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->info.value6, 1);

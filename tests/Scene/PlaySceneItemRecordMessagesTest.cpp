@@ -345,6 +345,7 @@ TEST_F(PlaySceneItemRecordMessagesTest, ACompositionClearsTheBusyMarkAndAnEquipA
     EXPECT_EQ(CurrentBox(), 60002) << "a new brooch";
 }
 
+// Every answer lets the window choose again, also one cut short (a byte instead of the result).
 TEST_F(PlaySceneItemRecordMessagesTest, TheSetEffectAnswerLetsTheEquipmentWindowChooseAgain)
 {
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
@@ -352,6 +353,9 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheSetEffectAnswerLetsTheEquipmentWindow
     equipment->SetSetEffectRequested(true);
     Payload(6, 25).Put<int32_t>(0).Deliver();
     EXPECT_FALSE(equipment->IsSetEffectRequested());
+    equipment->SetSetEffectRequested(true);
+    Payload(6, 25).Put<uint8_t>(0).Deliver();
+    EXPECT_FALSE(equipment->IsSetEffectRequested()) << "cut short";
 }
 
 TEST_F(PlaySceneItemRecordMessagesTest, ABroochUpdateWithoutAnItemRemovesNothingBeforeStoring)

@@ -169,7 +169,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
     struct Case
     {
         bool maze;
-        uint8_t graphicFlag;
+        uint8_t elementKey;
         bool forceHigh;
     };
     for (const Case& c : {Case{false, 0, true}, Case{true, 0, true}, Case{true, 1, false}})
@@ -177,7 +177,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
         if (c.maze)
         {
             EnterMaze(20001, 3);
-            mazes[20001].graphicFlag = c.graphicFlag;
+            mazes[20001].elementKey = c.elementKey;
             WriteWorldTables();
         }
         else
@@ -185,7 +185,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
         SystemOption::GetInstance().SetForceHighOption(!c.forceHigh);
         ASSERT_EQ(scene.ActivateScene(), 0);
         EXPECT_EQ(SystemOption::GetInstance().IsForceHighOption(), c.forceHigh)
-            << "maze " << c.maze << ", flag " << int(c.graphicFlag);
+            << "maze " << c.maze << ", flag " << int(c.elementKey);
         scene.DeactivateScene();
     }
 }

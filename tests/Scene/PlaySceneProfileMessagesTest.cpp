@@ -76,6 +76,19 @@ TEST_F(PlaySceneProfileMessagesTest, ACharacterOutsideTheSceneChangesNothing)
     EXPECT_EQ(AllOptions(), before);
 }
 
+// A list cut short after its first entry (two announced, one sent) sets none of its options, the first neither.
+TEST_F(PlaySceneProfileMessagesTest, AListCutShortAfterItsFirstEntrySetsNothing)
+{
+    const std::vector<float> before = AllOptions();
+    Payload(3, 71)
+        .Put<int32_t>(static_cast<int32_t>(player->GetObjectId()))
+        .Put<int8_t>(2)
+        .Put<int16_t>(3)
+        .Put<float>(9.0f)
+        .Deliver();
+    EXPECT_EQ(AllOptions(), before);
+}
+
 TEST_F(PlaySceneProfileMessagesTest, TheFpValuesReachTheLocalPlayer)
 {
     Payload(3, 100, STFPUpdateInfo{120, 30, 15, 1}).Deliver();

@@ -11,6 +11,13 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/BroachDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/SoulStoneManagementDialog_cl.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -247,6 +254,63 @@ TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThe
     EXPECT_EQ(player->GetPromotionLevel(), grade) << "the scene under test is not the scene manager's current one";
 }
 
+// The scene manager's current scene carries the play scene's name: the grade handler runs only then.
+class CurrentPlaySceneName : public SceneInterface
+{
+public:
+    CurrentPlaySceneName() : SceneInterface(PlayScene::kName, 0) {}
+    int32_t ActivateScene() override { return 0; }
+    int32_t DeactivateScene() override { return 0; }
+    int32_t QueryScene(int32_t) override { return 0; }
+    void DoUpdateScene(float) override {}
+    int32_t RenderScene() override { return 0; }
+};
+
+// The local player's grade rise shows in the three windows that draw her class: each is given her class plus 6
+// times the new grade.
+TEST_F(PlaySceneStatMessagesTest, TheOwnGradeRiseGivesTheThreeClassWindowsTheClassPlusSixTimesTheGrade)
+{
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    auto* current = new CurrentPlaySceneName;
+    scenes.AddScene(PlayScene::kName, current);
+    ASSERT_EQ(scenes.TransitScene(current), 0);
+    struct Window
+    {
+        QuillmarshUIBase_cl* dialog;
+        const char* movie;
+        const char* clip;
+        const char* function;
+        VScaleformMovieInstance* instance = nullptr;
+    };
+    Window windows[] = {
+        {FindDialog<SoulStoneManagementDialog_cl>(), "soulstone", SoulStoneManagementDialog_cl::kRootClip,
+         "SetMyCharacter"},
+        {FindDialog<EquipmentDialog_cl>(), "equip", EquipmentDialog_cl::kRootClip, "SetEquipClass"},
+        {FindDialog<BroachDialog_cl>(), "brooch", BroachDialog_cl::kRootClip, "SetCharacterShadowType"},
+    };
+    VScaleformManager& movies = VScaleformManager::GlobalManager();
+    for (Window& w : windows)
+    {
+        ASSERT_NE(w.dialog, nullptr) << w.movie;
+        const std::string file = std::string(w.movie) + ".gfx";
+        movies.RegisterMovieScript(file, Testing::SampleMovie(w.movie));
+        w.instance = movies.LoadMovie(file.c_str());
+        ASSERT_NE(w.instance, nullptr) << w.movie;
+        VScaleformValue clip;
+        ASSERT_TRUE(w.instance->GetVariable(w.clip, clip)) << w.movie;
+        w.dialog->StoreDictionaryValue(w.clip, clip);
+    }
+    const auto grade = static_cast<uint8_t>(player->GetPromotionLevel() + 1);
+    Payload(3, 7, STPlayerByteInfo{Me(), grade}).Deliver();
+    EXPECT_EQ(player->GetPromotionLevel(), grade);
+    const int32_t shown = player->GetClassId() + 6 * grade;
+    for (const Window& w : windows)
+        EXPECT_EQ(w.instance->InvocationsOn(w.clip), (std::vector<ScaleformInvocation>{{w.function, {shown}}}))
+            << w.movie;
+    scenes.Deinit();
+}
+
 TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromotionSeenInTheWorldGivesTheEchelon)
 {
     struct Case
@@ -369,14 +433,24 @@ TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWin
     };
     const Case cases[] = {{"another player", kOtherLevelled, false}, {"the local player", Me(), true}};
     CHelpPopupManager::GetInstance().Reset();
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    const BankDialog_cl* bank = FindDialog<BankDialog_cl>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(bank, nullptr);
+    inventory->SetVisible(true); // the bag redraws only while it shows
+    ASSERT_FALSE(inventory->IsRefreshPending());
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Testing::LogCapture log;
+        const int32_t bankRefreshes = bank->GetPageRefreshCount();
         Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
         EXPECT_EQ(log.Contains("StatusDialog_cl::ShowCharacter"), c.redrawn);
         EXPECT_EQ(CHelpPopupManager::GetInstance().WasShown(kLevelUpHelpPopup), c.redrawn)
             << "the own rise shows its help pop-up once";
+        // The slots that ask for a level show anew whether they may be used.
+        EXPECT_EQ(inventory->IsRefreshPending(), c.redrawn);
+        EXPECT_EQ(bank->GetPageRefreshCount() - bankRefreshes, c.redrawn ? 1 : 0);
     }
     CHelpPopupManager::GetInstance().Reset();
     EXPECT_EQ(other->GetLevel(), 9);

@@ -126,6 +126,7 @@ struct STHelperEquipInfo
     QM_RECORD(STHelperEquipInfo, r.value, r.helper);
 };
 
+// The reorder reply: a helper id, the two helpers with their new places, and the result (0: done) last.
 struct STHelperOrderInfo
 {
     int32_t helperId = 0;
@@ -133,8 +134,8 @@ struct STHelperOrderInfo
     uint8_t order1 = 0;
     int32_t value2 = 0;
     uint8_t order2 = 0;
-    int32_t value3 = 0;
-    QM_RECORD(STHelperOrderInfo, r.helperId, r.value1, r.order1, r.value2, r.order2, r.value3);
+    int32_t result = 0;
+    QM_RECORD(STHelperOrderInfo, r.helperId, r.value1, r.order1, r.value2, r.order2, r.result);
 };
 
 #define QM_HELPER_RECORDS(X)                                                                                    \

@@ -40,9 +40,15 @@ struct tb_Maze_Info
     uint16_t id = 0;
     uint8_t kind = 0;
     uint16_t f3 = 0;
-    uint8_t graphicFlag = 0;
-    // 1: the hot keys are off in the maze.
-    uint8_t hotKeyLock = 0;
+    // The maze's element (0: none) and the level a player needs to enter it. These two bytes are also given as
+    // the maze's graphic flag and its hot-key lock in the list of columns the play scene reads, which fixes no
+    // places; the maze entrance's list of the row in row order does, with widths that match the table's layout
+    // at every column it names. So the bytes are the element and the level. The graphics step tests the element
+    // as its flag (a maze with an element keeps its own look, which the flag's "clear" allows); a hot-key lock
+    // has no column of its own, so no maze row locks the item keys (a lock read from the level would lock them in
+    // every maze of level 1).
+    uint8_t elementKey = 0;
+    uint8_t requiredLevel = 0;
     uint8_t layerCode = 0;
     uint16_t linkValue = 0;
     uint16_t f8 = 0;
@@ -93,11 +99,7 @@ struct tb_Maze_Info
     // Non-zero: no support companion may be summoned in the maze. The byte's place in the row is the fourteenth
     // column, which nothing else reads.
     bool ForbidsHelpers() const { return f13_14[1] != 0; }
-    // What the maze entrances read of the row. The three bytes after the clear group are read by the graphics
-    // and key rules under other names; for the entrances they are the element, the level and the entry mode.
-    uint8_t ElementKey() const { return graphicFlag; }
-    uint8_t RequiredLevel() const { return hotKeyLock; }
-    // 1 and 2 party entries, 5 force matching.
+    // What the maze entrances read of the row: 1 and 2 party entries, 5 force matching.
     uint8_t EntryMode() const { return layerCode; }
     uint16_t RequiredFp() const { return linkValue; }
     // A value the casual raid entrance hands its movie unchanged.
@@ -112,7 +114,7 @@ struct tb_Maze_Info
     const std::u16string& EntranceSoundName() const { return entranceSoundName; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,
+        io(r.id, r.kind, r.f3, r.elementKey, r.requiredLevel, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,
            r.f13_14, r.difficulty, r.f16_17, r.f18, r.f19, r.openGroupId, r.batchName, r.sceneName, r.scriptPath,
            r.musicName, r.bossMusicName, r.f26, r.nameTextId, r.textId28, r.revivalLimit, r.textId30, r.listImageName,
            r.mapName, r.f33, r.portalId, r.f35_41, r.revivalKind, r.revivalRule, r.entranceSoundName, r.noItemUse);

@@ -157,7 +157,7 @@ void CasualRaidEnterUI_cl::SetMazeInfo(const tb_Maze_Info& maze, const DayEntry&
     const StepReward reward = GetStepReward(maze.ClearGroup(), step);
     std::vector<std::u16string> labels = {GetUIString(750), GetUIString(maze.SecondLabelTextId()), GetUIString(744),
                                           GetUIString(740)};
-    std::vector<std::u16string> values = {EntranceRules::LevelText(maze.RequiredLevel()), std::u16string(),
+    std::vector<std::u16string> values = {EntranceRules::LevelText(maze.requiredLevel), std::u16string(),
                                           EntriesText(maze, today), DecimalText(maze.RequiredFp())};
     if (maze.ExtraInfoValue() > 0)
     {
@@ -169,7 +169,7 @@ void CasualRaidEnterUI_cl::SetMazeInfo(const tb_Maze_Info& maze, const DayEntry&
                                   GetUIString(maze.nameTextId), GetUIString(8001), percent,
                                   static_cast<int32_t>(maze.difficulty), ToolTip_cl::MakeTextArray(labels),
                                   ToolTip_cl::MakeTextArray(values),
-                                  allOpen ? static_cast<int32_t>(kAllOpenElement) : maze.ElementKey(), reward.iconPath,
+                                  allOpen ? static_cast<int32_t>(kAllOpenElement) : maze.elementKey, reward.iconPath,
                                   reward.gradeFrame, reward.count, VScaleformValue(static_cast<double>(reward.itemId)),
                                   false});
 }
@@ -215,14 +215,14 @@ void CasualRaidEnterUI_cl::SetMazeList(int32_t groupKey, int32_t portalId) const
         // The all-open day (group key 0) lists the portal's mazes.
         const bool listed = groupKey != 0 ? maze.ClearGroup() == groupKey : maze.portalId == portalId;
         if (!listed) continue;
-        const bool levelMet = level >= maze.RequiredLevel();
-        const DayEntry element = maze.ElementKey() != 0 ? GetElementEntry(maze.ElementKey()) : DayEntry{};
+        const bool levelMet = level >= maze.requiredLevel;
+        const DayEntry element = maze.elementKey != 0 ? GetElementEntry(maze.elementKey) : DayEntry{};
         const std::u16string elementName =
             element.elementKey != 0 ? GetUIString(element.elementNameTextId) : std::u16string();
         InvokeRoot("SetMazeList",
-                   VScaleformValueArg{maze.ElementKey(), static_cast<int32_t>(maze.difficulty),
+                   VScaleformValueArg{maze.elementKey, static_cast<int32_t>(maze.difficulty),
                                       RaidDifficultyName(maze.difficulty), EntranceRules::IsCleared(maze.ClearGroup(), maze.id),
-                                      GetUIString(maze.ListNameTextId()), EntranceRules::LevelText(maze.RequiredLevel()),
+                                      GetUIString(maze.ListNameTextId()), EntranceRules::LevelText(maze.requiredLevel),
                                       EntranceRules::IsUnlocked(maze) && levelMet, levelMet,
                                       static_cast<int32_t>(maze.RequiredFp()), fp >= maze.RequiredFp(), elementName});
     }

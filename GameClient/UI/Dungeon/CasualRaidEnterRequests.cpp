@@ -95,7 +95,7 @@ void CasualRaidEnterUI_cl::OnClickAutoMatch(int32_t elementKey, int32_t difficul
     if (!maze || !base || !GetInGamePanel()) return;
     if (LocalPlayerView::Exists())
     {
-        if (LocalPlayerView::Level() < maze->RequiredLevel())
+        if (LocalPlayerView::Level() < maze->requiredLevel)
         {
             EntranceRules::OpenPopup(kRaidLevelShortPopup);
             return;

@@ -197,13 +197,13 @@ bool MazeEnterUI_cl::AddMazeSlot(int32_t slot, int32_t difficulty, const tb_Maze
 {
     const bool cleared = EntranceRules::IsCleared(maze.ClearGroup(), maze.id);
     const bool unlocked = EntranceRules::IsUnlocked(maze);
-    const bool levelMet = LocalPlayerView::Level() >= maze.RequiredLevel();
+    const bool levelMet = LocalPlayerView::Level() >= maze.requiredLevel;
     const bool fpMet = maze.RequiredFp() <= EntranceRules::LocalFpTotal();
     InvokeRoot("SetMazeList",
                VScaleformValueArg{VScaleformValue(static_cast<double>(slot)),
                                   VScaleformValue(static_cast<double>(difficulty)), cleared,
                                   VScaleformValue(maze.ListImageName()), GetUIString(maze.nameTextId),
-                                  EntranceRules::LevelText(maze.RequiredLevel()), unlocked && levelMet, levelMet,
+                                  EntranceRules::LevelText(maze.requiredLevel), unlocked && levelMet, levelMet,
                                   VScaleformValue(static_cast<double>(maze.RequiredFp())), fpMet});
     AddQuestMarks(slot, maze.id, maze.ClearGroup(), difficulty);
     return unlocked;

@@ -138,7 +138,9 @@ int32_t TargetUI_cl::ChooseSlot(const CMoverEx& mover)
     case 3: slot = 0; break;
     default: break;
     }
-    // The row's frame type overrides the grade.
+    // The row's frame type overrides the grade. The frame type is taken to be the row's column 112: of the two
+    // 16-bit values the frame takes from a monster's row, the plate value is column 111 (copied into the monster),
+    // and column 112 is the one the monster answers from its row; no column is named the frame type.
     switch (monster->GetTableValue112())
     {
     case 1:

@@ -50,7 +50,7 @@ bool DistrictAlarmBelowMapLevel(int32_t mapId, const CMyPlayer* me)
     if (!tables || mapId < 0 || mapId > std::numeric_limits<uint16_t>::max()) return false;
     const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(mapId));
     const int32_t level = me ? me->GetLevel() : 1;
-    return row && level < row->RequiredLevel();
+    return row && level < row->requiredLevel;
 }
 } // namespace
 

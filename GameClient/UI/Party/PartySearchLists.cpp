@@ -91,7 +91,7 @@ bool LeadsToPartyMaze(const tb_Maze_Portal& portal, int32_t level)
         const tb_Maze_Info* maze = mazeId != 0 ? tables->GetMazeInfo(mazeId) : nullptr;
         if (maze && std::find(std::begin(kBoardMazeKinds), std::end(kBoardMazeKinds), maze->kind) !=
                         std::end(kBoardMazeKinds) &&
-            maze->RequiredLevel() <= level)
+            maze->requiredLevel <= level)
             return true;
     }
     return false;

@@ -41,8 +41,8 @@ tb_Maze_Info RaidMaze(uint16_t id, uint8_t entryMode = 0)
     tb_Maze_Info row;
     row.id = id;
     row.f3 = 9;
-    row.graphicFlag = 3; // its element
-    row.hotKeyLock = 1;
+    row.elementKey = 3; // its element
+    row.requiredLevel = 1;
     row.layerCode = entryMode;
     row.f9_11 = {5, 2, 0}; // five entries a day and two more with the bonus
     row.portalId = kPortal;

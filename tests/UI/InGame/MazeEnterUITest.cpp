@@ -50,7 +50,7 @@ tb_Maze_Info Maze(uint16_t id, uint8_t level, uint32_t prerequisite, uint16_t fp
     tb_Maze_Info row;
     row.id = id;
     row.f3 = kGroup;
-    row.hotKeyLock = level;
+    row.requiredLevel = level;
     row.linkValue = fp;
     row.f18 = prerequisite;
     row.nameTextId = 9000;

@@ -1241,7 +1241,7 @@ TEST_F(MiniMapTest, TheDistrictAlarmKeepsAPlayerBelowTheMapsRequiredLevelOut)
     }
     constexpr uint16_t kLevelledMap = 10941;
     tb_Maze_Info levelled = ChanelMaze(kLevelledMap, 0);
-    levelled.hotKeyLock = 10;
+    levelled.requiredLevel = 10;
     const Testing::CharacterTables tables{{.mazes = {levelled}}};
     uiText.Load();
     CObjectMng objects;
@@ -1265,7 +1265,7 @@ TEST_F(MiniMapTest, TheDistrictAlarmKeepsAPlayerBelowTheMapsRequiredLevelOut)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        levelled.hotKeyLock = c.required;
+        levelled.requiredLevel = c.required;
         tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{levelled});
         if (c.level > 0) Testing::MakeLocalPlayer(objects, 7, "me").SetLevel(static_cast<uint8_t>(c.level));
         ASSERT_TRUE(Call("onClickDistrictAlarm", {}));

@@ -75,7 +75,7 @@ protected:
             tb_Maze_Info maze{};
             maze.id = static_cast<uint16_t>(gate.id * 10);
             maze.kind = gate.mazeKind;
-            maze.hotKeyLock = gate.requiredLevel; // the maze's required level
+            maze.requiredLevel = gate.requiredLevel; // the maze's required level
             maze.f16_17[0] = gate.mazeNumber;
             mazes.push_back(maze);
             row.f7_27[gate.slot] = maze.id;
