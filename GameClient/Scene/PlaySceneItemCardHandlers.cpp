@@ -103,5 +103,6 @@ void PlayScene::receive_eSUB_CMD_ITEM_NAME_CHANGE(XPacket& packet)
     NameChangeDialog_cl* dialog = FindDialog<NameChangeDialog_cl>();
     InGamePanel_cl* panel = ::GetInGamePanel();
     if (dialog && dialog->GetVisible() && panel) panel->Toggle(NameChangeDialog_cl::kDialogType, nullptr);
-    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kNameChangedPopup, kNameChangedPopup, MakeRelogAfterRenameAnswer());
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kNameChangedPopup, kNameChangedPopup, MakeRelogAfterRenameAnswer());
 }

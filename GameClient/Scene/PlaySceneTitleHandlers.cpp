@@ -47,7 +47,8 @@ CharacterHeadUpDisplay* PlayScene::CreateOwnPlate(CMyPlayer& me)
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const tb_Character_Info* info = me.GetCharacterInfo();
     if (!hud || !info) return nullptr;
-    return hud->CreateCharacterHeadUpDisplay(me.GetID(), &me, static_cast<float>(info->overheadHeight) + kOwnPlateRaise);
+    const float height = static_cast<float>(info->overheadHeight) + kOwnPlateRaise;
+    return hud->CreateCharacterHeadUpDisplay(me.GetID(), &me, height);
 }
 
 void PlayScene::receive_eSUB_CMD_CHARACTER_LOAD_TITLE(XPacket& packet)

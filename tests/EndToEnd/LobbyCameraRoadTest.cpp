@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 class LobbyCameraRoadTest : public Testing::OnlineRoad
@@ -18,8 +20,8 @@ TEST_F(LobbyCameraRoadTest, TheLobbyIsSeenFromItsSettingsCameraAndTheWorldAfterI
     server.district = 2;
     server.characters.push_back(Testing::LoginRoad::CreatedCharacter());
     server.Serve(peer);
-    client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2) +
-                           "[Lobby Info]\r\nCameraPosX=12\r\nCameraPosY=-340\r\nCameraPosZ=130\r\nCameraTargetZ=95\r\n");
+    const std::string lobby = "[Lobby Info]\r\nCameraPosX=12\r\nCameraPosY=-340\r\nCameraPosZ=130\r\nCameraTargetZ=95\r\n";
+    client.WriteGeneralIni(Testing::OnlineIni(peer.Port(), 2) + lobby);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/lobby-camera.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
