@@ -260,7 +260,8 @@ bool CDailyMissionMgr::HasAvailableMission() const
 
 void CDailyMissionMgr::UpdateTimers()
 {
-    if (!m_view->HasMissionWindows()) return;
+    // Without a mission there is nothing to count down: the windows are not even looked for.
+    if (m_missions.empty() || !m_view->HasMissionWindows()) return;
     const uint32_t now = OS::GetTickCount();
     for (DailyMissionInfo& mission : m_missions)
         if (IsDailyMissionCountedDown(mission)) StepTimer(mission, now);

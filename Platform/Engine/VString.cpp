@@ -34,6 +34,12 @@ bool IsUtf8Continuation(char c)
 }
 } // namespace
 
+// Equality needs no order: the lengths first, then the bytes.
+bool VString::operator==(const char* text) const
+{
+    return std::string_view(m_text) == ViewOf(text);
+}
+
 VString& VString::operator=(const char* text)
 {
     m_text.assign(ViewOf(text));

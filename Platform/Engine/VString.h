@@ -32,7 +32,7 @@ public:
     int Compare(const char* text) const;
     int CompareNoCase(const char* text) const;
     bool operator==(const VString& other) const { return m_text == other.m_text; }
-    bool operator==(const char* text) const { return Compare(text) == 0; }
+    bool operator==(const char* text) const;
     std::strong_ordering operator<=>(const VString& other) const { return m_text <=> other.m_text; }
 
     // Byte position of the first match at or after `start`, or -1.

@@ -124,4 +124,32 @@ TEST_F(PanelRegistryTest, OverlayPanelsCloseOnlyWhileTheSceneChangePanelIsLoaded
     EXPECT_EQ(MovieOf(*sceneChange), nullptr);
     EXPECT_EQ(MovieOf(*credit), nullptr);
 }
+// A kept look-up answers what a fresh search would after every kind of change of the entries.
+TEST_F(PanelRegistryTest, AKeptLookUpFollowsEveryChangeOfTheEntries)
+{
+    PanelLookup kept;
+    EXPECT_EQ(FindPanel("Panel1", kept), panels[1]);
+    struct Step
+    {
+        const char* change;
+        void (*apply)(Testing::ScriptedPanel_cl* const*);
+        int32_t expected; // the panel the name then finds, -1 for none
+    };
+    const Step steps[] = {
+        {"replaced under the name", [](Testing::ScriptedPanel_cl* const* p) { RegisterPanel("Panel1", p[2]); }, 2},
+        {"unregistered", [](Testing::ScriptedPanel_cl* const*) { UnregisterPanel("Panel1"); }, -1},
+        {"registered again", [](Testing::ScriptedPanel_cl* const* p) { RegisterPanel("Panel1", p[0]); }, 0},
+        {"its panel forgotten", [](Testing::ScriptedPanel_cl* const* p) { ForgetPanel(p[0]); }, -1},
+        {"registered once more", [](Testing::ScriptedPanel_cl* const* p) { RegisterPanel("Panel1", p[1]); }, 1},
+        {"the registry cleared", [](Testing::ScriptedPanel_cl* const*) { ClearPanelRegistry(); }, -1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.change);
+        step.apply(panels);
+        QuillmarshPanelBase_cl* expected = step.expected < 0 ? nullptr : panels[step.expected];
+        EXPECT_EQ(FindPanel("Panel1"), expected);
+        EXPECT_EQ(FindPanel("Panel1", kept), expected);
+    }
+}
 } // namespace

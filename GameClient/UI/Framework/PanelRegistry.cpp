@@ -13,6 +13,8 @@ struct Registry
     std::vector<std::string> names;
     std::vector<QuillmarshPanelBase_cl*> panels;
     QuillmarshPanelBase_cl* current = nullptr;
+    // Counts the changes of the entries; kept look-ups start at 0, before the first.
+    uint64_t changes = 1;
 };
 
 Registry& GetRegistry()
@@ -30,11 +32,13 @@ bool RegisterPanel(std::string_view name, QuillmarshPanelBase_cl* panel)
         if (registry.names[i] == name)
         {
             registry.panels[i] = panel;
+            ++registry.changes;
             return false;
         }
     }
     registry.names.emplace_back(name);
     registry.panels.push_back(panel);
+    ++registry.changes;
     return true;
 }
 
@@ -51,6 +55,7 @@ bool UnregisterPanel(std::string_view name)
             registry.names.erase(registry.names.begin() + i);
             registry.panels.erase(registry.panels.begin() + i);
             removed = true;
+            ++registry.changes;
         }
         else
         {
@@ -69,6 +74,7 @@ void ForgetPanel(const QuillmarshPanelBase_cl* panel)
         if (registry.panels[i] != panel) continue;
         registry.names.erase(registry.names.begin() + static_cast<std::ptrdiff_t>(i));
         registry.panels.erase(registry.panels.begin() + static_cast<std::ptrdiff_t>(i));
+        ++registry.changes;
     }
 }
 
@@ -80,6 +86,17 @@ QuillmarshPanelBase_cl* FindPanel(std::string_view name)
         if (registry.names[i] == name) return registry.panels[i];
     }
     return nullptr;
+}
+
+QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept)
+{
+    const uint64_t changes = GetRegistry().changes;
+    if (kept.registryChange != changes)
+    {
+        kept.panel = FindPanel(name);
+        kept.registryChange = changes;
+    }
+    return kept.panel;
 }
 
 void ReleasePanelByName(std::string_view moviePath)
@@ -101,6 +118,7 @@ void ClearPanelRegistry()
     registry.names.clear();
     registry.panels.clear();
     registry.current = nullptr;
+    ++registry.changes;
 }
 
 size_t GetRegisteredPanelCount()

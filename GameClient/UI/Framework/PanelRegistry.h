@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide registry of full-screen panels by class name, and the one current panel.
+#include <cstdint>
 #include <string_view>
 
 #include "GameClient/UI/Framework/Fwd.h"
@@ -13,10 +14,19 @@ bool UnregisterPanel(std::string_view name);
 void ForgetPanel(const QuillmarshPanelBase_cl* panel);
 // The first panel registered under exactly this name, or null.
 QuillmarshPanelBase_cl* FindPanel(std::string_view name);
+// A look-up its caller keeps: FindPanel searches again only once an entry was added, replaced or removed since
+// (a frame asks for the same panels many times over).
+struct PanelLookup
+{
+    uint64_t registryChange = 0;
+    QuillmarshPanelBase_cl* panel = nullptr;
+};
+QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept);
 // The panel of class T, registered under its kClassName; null when none is or it is of another class.
 template <class T> T* FindPanel()
 {
-    return TypedCast<T>(FindPanel(std::string_view(T::kClassName)));
+    static PanelLookup kept;
+    return TypedCast<T>(FindPanel(std::string_view(T::kClassName), kept));
 }
 // Drops the movie values of the first panel whose movie is `moviePath` and of its children.
 void ReleasePanelByName(std::string_view moviePath);

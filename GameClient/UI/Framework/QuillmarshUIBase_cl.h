@@ -42,6 +42,15 @@ public:
     virtual void Initialize();
     virtual void Deinitialize();
     virtual void Update(float timeDelta);
+    // False for a class whose Update is the base's own (UIObjectOf tells): such an object needs its Update only
+    // while IsFramePending.
+    virtual bool HasOwnFrameWork() const { return true; }
+    // The base's per-frame work waits: a reserved toggle, or a hidden auto-pausing object not yet paused.
+    bool IsFramePending() const
+    {
+        return (m_stateBits & kStateToggleReserved) != 0 ||
+               (m_stateBits & (kStateHidden | kStateAutoPause | kStatePaused)) == (kStateHidden | kStateAutoPause);
+    }
     // `data` is a VOnUserInterfaceCallback.
     virtual bool HandleEvent(IVisCallbackDataObject_cl* data) { return false; }
     virtual void RegisterCallbacks() {}

@@ -38,9 +38,16 @@ constexpr uint32_t kWmWindowPosChanged = 0x47;
 int32_t g_renderLoopLock = 0;
 bool g_windowFocus = true;
 
-VScaleformValue PanelClip(const char* panelName, const char* clip)
+// The in-game panel's entry, asked for several times a frame while the world runs.
+QuillmarshPanelBase_cl* InGamePanelEntry()
 {
-    const QuillmarshPanelBase_cl* panel = FindPanel(panelName);
+    static PanelLookup kept;
+    return FindPanel(InGamePanel_cl::kClassName, kept);
+}
+
+VScaleformValue InGamePanelClip(const char* clip)
+{
+    const QuillmarshPanelBase_cl* panel = InGamePanelEntry();
     return panel ? panel->GetMovieValue(clip) : VScaleformValue();
 }
 
@@ -397,7 +404,8 @@ int32_t GetRenderLoopLock()
 
 bool IsInGamePanelCurrent()
 {
-    return IsRegisteredPanelCurrent(InGamePanel_cl::kClassName);
+    const QuillmarshPanelBase_cl* panel = InGamePanelEntry();
+    return panel && panel == GetCurrentPanel();
 }
 
 bool IsLoadingPanelCurrent()
@@ -423,10 +431,10 @@ VScaleformValue GetCurrentPanelRoot()
 
 VScaleformValue GetInGamePanelRoot()
 {
-    return PanelClip(InGamePanel_cl::kClassName, "InGamePanel");
+    return InGamePanelClip("InGamePanel");
 }
 
 VScaleformValue GetIconManagerValue()
 {
-    return PanelClip(InGamePanel_cl::kClassName, "IconManager");
+    return InGamePanelClip("IconManager");
 }

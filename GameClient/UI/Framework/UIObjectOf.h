@@ -15,6 +15,9 @@
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 
+class QuillmarshUIBase_cl;
+class QuillmarshDialogBase_cl;
+
 template <class T, class Base> class UIObjectOf : public Base
 {
 public:
@@ -40,6 +43,7 @@ public:
         if constexpr (AnnouncesRootClip()) this->UnregisterMovieCallbacks(LoadRows());
         Base::UnregisterCallbacks();
     }
+    bool HasOwnFrameWork() const override { return DeclaresOwnUpdate(); }
 
 private:
     // Asked only inside the member functions, where T is complete.
@@ -59,6 +63,19 @@ private:
     {
         if constexpr (requires { T::kLoadCallback; }) return true;
         return false;
+    }
+
+    // An Update declared by T or by a UI class between it and the bases; one that cannot be named from here
+    // (overloaded, not public) counts as its own.
+    static constexpr bool DeclaresOwnUpdate()
+    {
+        if constexpr (requires { &T::Update; })
+        {
+            using Member = decltype(&T::Update);
+            return !std::is_same_v<Member, void (QuillmarshUIBase_cl::*)(float)> &&
+                   !std::is_same_v<Member, void (QuillmarshDialogBase_cl::*)(float)>;
+        }
+        return true;
     }
 
     static const MovieCallbackRows<T>& LoadRows()

@@ -288,7 +288,8 @@ void HeadUpDisplay_cl::SetMonsterTargetLayerVisible(bool visible) const
 
 void HeadUpDisplay_cl::UpdateMonsterTargets()
 {
-    if (!IsUsable(Root())) return;
+    // With no plate listed and no bubble queued there is nothing to place: the root is not even looked up.
+    if ((m_monsterTargets.empty() && m_speechBubbleRemovals.empty()) || !IsUsable(Root())) return;
     const CMyPlayer* player = FindLocalPlayer();
     std::vector<uint32_t> gone;
     for (MonsterTargetEntry& entry : m_monsterTargets)

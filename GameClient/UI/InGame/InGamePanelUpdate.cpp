@@ -54,9 +54,13 @@ void InGamePanel_cl::OnPanelUpdate()
     // The minimap's picture follows the player before the widgets draw.
     if (auto* minimap = Find<MiniMapControl_cl>(); minimap && !IsHiddenForCutScene()) minimap->RefreshMapArea();
     const float dt = FrameClock::FrameTime();
-    // A dialog's update may toggle, load or unload others; the slots themselves do not change.
-    for (QuillmarshUIBase_cl* object : m_objects)
-        if (object) object->Update(dt);
+    // A dialog's update may toggle, load or unload others; the slots themselves do not change. An object whose
+    // Update is the base's own is left alone while that has nothing to do: most of the hundred, every frame.
+    for (size_t slot = 0; slot < m_objects.size(); ++slot)
+    {
+        QuillmarshUIBase_cl* object = m_objects[slot];
+        if (object && (m_ownFrameWork[slot] || object->IsFramePending())) object->Update(dt);
+    }
 
     if (m_casualRaidNoticeTime > 0.0f)
     {

@@ -65,6 +65,8 @@ void InGamePanel_cl::Initialize()
         m_objects[static_cast<size_t>(index)] = build(static_cast<size_t>(index));
     for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
         AddChild(m_objects[static_cast<size_t>(index)]);
+    for (size_t slot = 0; slot < m_objects.size(); ++slot)
+        NoteFrameWork(slot);
 
     Vision::Callbacks.OnWorldDeInit += this;
     GameCallbacks::OnVideoEvent += this;
@@ -125,6 +127,7 @@ bool InGamePanel_cl::SetDialog(int32_t type, QuillmarshUIBase_cl* dialog)
 {
     if (!dialog || type < 0 || type >= kDialogTypeCount || m_objects[static_cast<size_t>(type)]) return false;
     m_objects[static_cast<size_t>(type)] = dialog;
+    NoteFrameWork(static_cast<size_t>(type));
     AddChild(dialog);
     return true;
 }
@@ -135,8 +138,14 @@ bool InGamePanel_cl::SetHudWidget(int32_t index, QuillmarshUIBase_cl* widget)
     const size_t slot = static_cast<size_t>(kDialogTypeCount + index);
     if (!widget || m_objects[slot]) return false;
     m_objects[slot] = widget;
+    NoteFrameWork(slot);
     AddChild(widget);
     return true;
+}
+
+void InGamePanel_cl::NoteFrameWork(size_t slot)
+{
+    m_ownFrameWork[slot] = m_objects[slot] && m_objects[slot]->HasOwnFrameWork();
 }
 
 bool InGamePanel_cl::IsLoadRequested(int32_t index) const

@@ -442,8 +442,11 @@ private:
     void EraseExpiredTimer(const LogicTimer* timer);
     void FinishTimerPass();
     void ClearTimerList();
+    void NoteFrameWork(size_t slot);
 
     std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
+    // Slots whose object has per-frame work of its own; the others are updated only while IsFramePending.
+    std::array<bool, kSlotCount> m_ownFrameWork{};
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.
     std::array<bool, kSlotCount> m_loadRequested{};
     std::unique_ptr<VUserInterfaceUpdater> m_updater;

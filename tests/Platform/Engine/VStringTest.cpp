@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -40,6 +41,26 @@ TEST(VStringTest, ComparisonsOrderAndFoldOnlyAsciiLetters)
     const std::map<VString, int> sorted{{"b", 2}, {"a", 1}, {"B", 0}};
     EXPECT_EQ(sorted.begin()->first, "B");
     EXPECT_EQ(a + "/" + VString("x"), "Alpha/x");
+}
+
+TEST(VStringTest, EqualityWithATextNeedsTheSameLengthAndTheSameBytes)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* text;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"PlayScene", "PlayScene", true}, {"PlayScene", "PlayScen", false}, {"PlayScene", "PlayScenes", false},
+        {"PlayScene", "playscene", false}, {"", "", true},  {"", nullptr, true},
+        {"a", nullptr, false},             {"\xC3\xA9", "\xC3\xA9", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.stored) + " / " + (c.text ? c.text : "null"));
+        EXPECT_EQ(VString(c.stored) == c.text, c.equal);
+    }
 }
 
 TEST(VStringTest, WholeWordSearchNeedsNoLetterOrDigitOnEitherSide)

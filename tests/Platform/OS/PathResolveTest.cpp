@@ -3,6 +3,7 @@
 #include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -24,5 +25,24 @@ TEST(PathResolveTest, JoinsWithOneSeparator)
 {
     EXPECT_EQ(OS::JoinPath("..\\Assets\\", "\\Table\\a.res"), "../Assets/Table/a.res");
     EXPECT_EQ(OS::JoinPath("", "a\\b"), "a/b");
+}
+TEST(PathResolveTest, NamesEqualIgnoringCaseFoldOnlyAsciiLetters)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"MinimapPanel", "minimappanel", true}, {"MINIMAP", "minimap", true},   {"Map", "Maps", false},
+        {"Map", "Mop", false},                  {"", "", true},                 {"[", "{", false},
+        {"\xC3\x89", "\xC3\xA9", false},        {"\xC3\xA9", "\xC3\xA9", true}, {"A1_b", "a1_B", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(OS::EqualsIgnoreCase(c.a, c.b), c.equal);
+    }
 }
 } // namespace
