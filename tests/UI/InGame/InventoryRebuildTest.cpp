@@ -13,6 +13,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -400,7 +401,7 @@ TEST_F(InventoryRebuildTest, ClearingAllSlotsClearsTheCellsOnViewAndEmptiesEvery
         << "the shown tab's filled slots, the second page's slot 50 (place 2) too";
     EXPECT_EQ(inventory->GetItemCount(kShownPotion), 0);
     EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kCostumeContainer, 1), nullptr);
-    EXPECT_EQ(inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize(), InventoryDialog_cl::kSlotCount)
+    EXPECT_EQ(inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize(), Testing::kServerBagTabSlots)
         << "the tabs keep their size";
 }
 } // namespace
