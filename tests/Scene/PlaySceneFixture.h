@@ -132,6 +132,23 @@ protected:
         for (InventoryDialog_cl* inventory : {panel->Find<InventoryDialog_cl>(), FindDialog<InventoryDialog_cl>()})
             if (inventory) Testing::ApplyServerBagSlotCounts(*inventory);
     }
+    // The registered bag window opened once on its shipped movie, loaded on its own and taken as the movie its
+    // callbacks come from: the movie records what the window tells it and reports back the tab and page it is told
+    // to show, as in the program.
+    VScaleformMovieInstance* OpenInventoryOnItsMovie()
+    {
+        InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        VScaleformManager& movies = VScaleformManager::GlobalManager();
+        movies.RegisterMovieScript(GetMovieFolder() + "inventory.gfx", SampleMovie("inventory"));
+        VScaleformMovieInstance* movie = movies.LoadMovie(GetMovieFolder() + "inventory.gfx");
+        VScaleformValue root;
+        if (!inventory || !movie || !movie->GetVariable(InventoryDialog_cl::kRootClip, root)) return nullptr;
+        inventory->SetCallbackMovie(movie->GetFileName());
+        inventory->RegisterCallbacks();
+        inventory->StoreDictionaryValue(InventoryDialog_cl::kRootClip, root);
+        inventory->Open(nullptr);
+        return movie;
+    }
     VScaleformMovieInstance* ShowQuickSlotBar()
     {
         ReloadContainer(false, true);

@@ -242,7 +242,7 @@ TEST_F(PlaySceneInventoryMessagesTest, TheListAtWorldEntryRedrawsTheEquipmentWin
 
 TEST_F(PlaySceneInventoryMessagesTest, CreatedItemsOfKinds2And13TurnAVisibleInventoryToTheCashTabAtTheFirstOnesPage)
 {
-    Inventory().SetVisible(true);
+    ASSERT_NE(OpenInventoryOnItsMovie(), nullptr);
     Payload(8, 6,
             STItemListInfo{{BagAt(2, 5, BagItem(kBagPotion, 81)), BagAt(13, 60, BagItem(kBagCashTicket, 82)),
                             BagAt(13, 3, BagItem(kBagCashTicket, 83)), BagAt(2, 100, BagItem(kBagPotion, 84))},
