@@ -71,8 +71,9 @@ std::vector<ScaleformScriptArg> HandOnArguments(std::vector<ScaleformScriptArg> 
 {
     for (ScaleformScriptArg& arg : callArgs)
         if (arg.fromArg >= 0)
-            arg = static_cast<size_t>(arg.fromArg) < given.size() ? ScaleformScriptArg(given[static_cast<size_t>(arg.fromArg)])
-                                                                  : ScaleformScriptArg(VScaleformValue());
+            arg = static_cast<size_t>(arg.fromArg) < given.size()
+                      ? ScaleformScriptArg(given[static_cast<size_t>(arg.fromArg)])
+                      : ScaleformScriptArg(VScaleformValue());
     return callArgs;
 }
 } // namespace

@@ -55,7 +55,8 @@ void Server::Serve(ProtocolPeer& peer)
     peer.EchoHeartbeats();
     // The bag's tabs are sized as the loading of a district (4,6) or a maze (17,34) ends, before a road's items.
     for (const auto& [main, sub] : {std::pair<uint8_t, uint8_t>{4, 6}, {17, 34}})
-        peer.FirstOnMessage(main, sub, [](const PeerMessage&, ProtocolPeer& server)
+        peer.FirstOnMessage(main, sub,
+                            [](const PeerMessage&, ProtocolPeer& server)
                             { server.Send(8, 14, PeerRecord(ServerBagSlotCounts())); });
     peer.OnMessage(2, 1,
                    [this](const PeerMessage&, ProtocolPeer& server)

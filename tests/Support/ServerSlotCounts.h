@@ -21,7 +21,7 @@ inline STOpenSlotInfo ServerBagSlotCounts()
 inline void ApplyServerBagSlotCounts(InventoryDialog_cl& inventory)
 {
     for (const STOpenSlotEntry& entry : ServerBagSlotCounts().entries)
-        inventory.SetOpenRows(entry.containerKind, InventoryDialog_cl::BaseRowsOf(entry.containerKind) + entry.openExtra,
-                              entry.slotTotal);
+        inventory.SetOpenRows(entry.containerKind,
+                              InventoryDialog_cl::BaseRowsOf(entry.containerKind) + entry.openExtra, entry.slotTotal);
 }
 } // namespace Testing
