@@ -10,6 +10,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/ServerSlotCounts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,9 @@ struct DeadInMaze
         world.m_zoneKind = 1;
         world.m_currentWorldId = mazeId;
         auto* bag = panel->Find<InventoryDialog_cl>();
-        for (int32_t slot = 0; bag && slot < InventoryDialog_cl::kSlotCount; ++slot)
+        // A full bag of the slots the server gives it.
+        if (bag) Testing::ApplyServerBagSlotCounts(*bag);
+        for (int32_t slot = 0; bag && slot < Testing::kServerBagTabSlots; ++slot)
         {
             STItemInfo item;
             item.itemId = 7001;

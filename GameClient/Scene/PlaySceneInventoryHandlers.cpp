@@ -225,7 +225,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_CREATE(XPacket& packet)
         else if (kind == kLeagueInventoryKind && league)
             league->AddItem(kind, element.slot, element.item);
     }
-    inventoryChoice.ShowOn(*inventory, &InventoryDialog_cl::ShowTabPage);
+    inventoryChoice.ShowOn(*inventory, &InventoryDialog_cl::ShowTabOfSlot);
     bankChoice.ShowOn(*bank, &BankDialog_cl::SelectTabForItem);
     if (cubeItems > 0) PostItemNotice(FormatUIStringNumber(kCubeItemsText, cubeItems));
     RefreshQuickItemSlots();

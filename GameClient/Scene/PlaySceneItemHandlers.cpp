@@ -127,7 +127,7 @@ public:
     void Finish()
     {
         if (m_touchedEquipment) m_dialogs.equipment.ApplyPendingCoverChanges();
-        m_inventoryChoice.ShowOn(m_dialogs.inventory, &InventoryDialog_cl::ShowTabPage);
+        m_inventoryChoice.ShowOn(m_dialogs.inventory, &InventoryDialog_cl::ShowTabOfSlot);
         m_bankChoice.ShowOn(m_dialogs.bank, &BankDialog_cl::SelectTabForItem);
         if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
         PlaySound();

@@ -98,7 +98,7 @@ void PutBoughtItems(const std::vector<STItemSlotItemInfo>& elements)
         else if (element.containerKind == kCubeContainer && cube)
             cube->SetSlotItem(element.slot, element.item);
     }
-    if (inventory) choice.ShowOn(*inventory, &InventoryDialog_cl::ShowTabPage);
+    if (inventory) choice.ShowOn(*inventory, &InventoryDialog_cl::ShowTabOfSlot);
 }
 
 std::u16string BoughtText(const STItemSlotItemInfo& first, int64_t price, int32_t unit)

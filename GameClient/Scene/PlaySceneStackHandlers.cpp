@@ -57,7 +57,7 @@ struct StackDialogs
             else
                 inventory.UpdateSlotItem(kind, slot, item);
             inventory.SetNewIcons(kind, slot);
-            inventory.ShowTabPage(kind, slot);
+            inventory.ShowTabOfSlot(kind, slot);
         }
         else if (IsBankKind(kind))
         {
@@ -72,7 +72,7 @@ struct StackDialogs
     void ShowTarget(int32_t kind, int32_t slot)
     {
         if (IsInventoryKind(kind))
-            inventory.ShowTabPage(kind, slot);
+            inventory.ShowTabOfSlot(kind, slot);
         else if (IsBankKind(kind))
             bank.SelectTabForItem(kind, slot);
     }

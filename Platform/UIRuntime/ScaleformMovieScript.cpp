@@ -56,6 +56,13 @@ ScaleformScriptArg ObjectArg(std::vector<std::pair<std::string, ScaleformScriptA
     return arg;
 }
 
+ScaleformScriptArg FunctionArg(int32_t index)
+{
+    ScaleformScriptArg arg{VScaleformValue()};
+    arg.fromArg = index;
+    return arg;
+}
+
 ScaleformMovieScript::Function& ScaleformMovieScript::Function::Returns(ScaleformScriptArg value)
 {
     result = std::move(value);

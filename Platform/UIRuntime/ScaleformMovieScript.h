@@ -32,12 +32,17 @@ struct ScaleformScriptArg
     std::vector<ScaleformScriptArg> elements;
     // An object's member names, one for each element.
     std::vector<std::string> names;
+    // A function's call can hand on what the function was given: the argument at this index (undefined when the
+    // function got fewer); -1 for a value of the description's own.
+    int32_t fromArg = -1;
 
     bool operator==(const ScaleformScriptArg&) const = default;
 };
 ScaleformScriptArg ClipArg(std::string path);
 ScaleformScriptArg ArrayArg(std::vector<ScaleformScriptArg> elements);
 ScaleformScriptArg ObjectArg(std::vector<std::pair<std::string, ScaleformScriptArg>> members);
+// In a function's call: the function's own argument at the index (a movie that reports back what it was told).
+ScaleformScriptArg FunctionArg(int32_t index);
 
 class ScaleformMovieScript
 {

@@ -12,6 +12,7 @@ namespace
 ScaleformScriptArg ReadArg(const pugi::xml_node& node)
 {
     if (const auto clip = node.attribute("clip")) return ClipArg(clip.as_string());
+    if (const auto from = node.attribute("fromArg")) return FunctionArg(from.as_int(-1));
     if (const auto number = node.attribute("number")) return VScaleformValue(number.as_double());
     if (const auto flag = node.attribute("bool")) return VScaleformValue(flag.as_bool());
     if (const auto text = node.attribute("string")) return VScaleformValue(std::string(text.as_string()));

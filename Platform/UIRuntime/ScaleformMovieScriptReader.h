@@ -12,6 +12,9 @@
 //     <function clip="Popup" name="SetVisible"><sets member="Popup.visible" arg="0"/></function>   a member set to
 //                                                             the function's argument 0
 //     <function clip="Btn" name="click"><calls method="onClick"><arg clip="Btn"/><arg number="1"/></calls></function>
+//     <function clip="Tabs" name="Select">                    a call that hands on the function's argument 1
+//       <calls method="onSelected"><arg fromArg="1"/></calls>
+//     </function>
 //     <function clip="Fade" name="Play">                      a call that depends on the function's arguments:
 //       <calls method="onStarted" ifArg="0" equals="0"/>      made when argument 0 equals 0 (a number, true or
 //       <calls method="onEnded" otherwise="true"/>            false, else a text); "otherwise" when no

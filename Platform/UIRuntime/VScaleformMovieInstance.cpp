@@ -64,6 +64,18 @@ std::shared_ptr<ScaleformNode> ChildOrNew(const std::shared_ptr<ScaleformNode>& 
     parent->SetMember(name, VScaleformValue::Reference(child));
     return child;
 }
+
+// A function's call with the arguments it hands on from the function filled in.
+std::vector<ScaleformScriptArg> HandOnArguments(std::vector<ScaleformScriptArg> callArgs,
+                                                const std::vector<VScaleformValue>& given)
+{
+    for (ScaleformScriptArg& arg : callArgs)
+        if (arg.fromArg >= 0)
+            arg = static_cast<size_t>(arg.fromArg) < given.size()
+                      ? ScaleformScriptArg(given[static_cast<size_t>(arg.fromArg)])
+                      : ScaleformScriptArg(VScaleformValue());
+    return callArgs;
+}
 } // namespace
 
 void VScaleformMovieInstance::BuildClips(const ScaleformMovieScript& script)
@@ -388,7 +400,7 @@ bool VScaleformMovieInstance::RunFunction(const VScaleformValue& self, std::stri
     for (const ScaleformMovieScript::ExternalCall* call : function.CallsFor(args))
     {
         if (!life->movie) break;
-        CallExternal(call->method, call->args);
+        CallExternal(call->method, HandOnArguments(call->args, args));
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/CAttachItem.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -161,10 +162,10 @@ protected:
     // Every bag slot but the last `empty` ones holds an item.
     void FillBagLeaving(int32_t empty)
     {
-        for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount; ++slot)
+        for (int32_t slot = 0; slot < Testing::kServerBagTabSlots; ++slot)
         {
             STItemInfo item;
-            item.itemId = slot < InventoryDialog_cl::kSlotCount - empty ? 9000 : -1;
+            item.itemId = slot < Testing::kServerBagTabSlots - empty ? 9000 : -1;
             item.serverId = 100 + slot;
             ASSERT_TRUE(inventory->SetItem(slot, item));
         }

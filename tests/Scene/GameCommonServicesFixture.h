@@ -23,6 +23,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Scene/SceneTestFixture.h"
+#include "tests/Support/ServerSlotCounts.h"
 
 namespace Testing
 {
@@ -94,6 +95,10 @@ protected:
         {
             panel = VSmartPtr<InGamePanel_cl>(new InGamePanel_cl("GameContainer.gfx"));
             panel->Initialize();
+            // The bag's tabs (of this panel and of the registered one) as the server sizes them when a world has
+            // loaded.
+            for (InventoryDialog_cl* inventory : {panel->Find<InventoryDialog_cl>(), FindDialog<InventoryDialog_cl>()})
+                if (inventory) Testing::ApplyServerBagSlotCounts(*inventory);
         }
         SetCurrentPanel(panel.GetPtr());
     }

@@ -23,6 +23,7 @@
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/SampleMovies.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ protected:
         STItemInfo item;
         item.itemId = static_cast<int32_t>(kAttendanceRewardItem);
         item.count = 1;
-        for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount - emptySlots; ++slot)
+        for (int32_t slot = 0; slot < Testing::kServerBagTabSlots - emptySlots; ++slot)
         {
             item.serverId = 9000 + slot;
             ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, item));

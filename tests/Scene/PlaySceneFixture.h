@@ -31,6 +31,7 @@
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
+#include "tests/Support/ServerSlotCounts.h"
 
 namespace Testing
 {
@@ -61,6 +62,7 @@ protected:
         vHavokPhysicsModule::GetInstance().Reset();
         player = &LocalPlayer();
         panel->Initialize();
+        SizeBagAsTheServer();
         scene.AttachInGamePanel();
         SceneEnvironment& environment = GetSceneEnvironment();
         CWeeklyMissionManager::GetInstance().SetView(&weeklyDialog);
@@ -123,6 +125,30 @@ protected:
     void ShowChatLines() { ReloadContainer(true); }
     // As ShowMessageBoxes, and the hot-key bar draws on its clip ("QuickSlot"); the container movie is returned so
     // that a test reads what the bar was told.
+    // The bag's tabs (of this panel and of the registered one the handlers reach) as the server sizes them when a
+    // world has loaded.
+    void SizeBagAsTheServer()
+    {
+        for (InventoryDialog_cl* inventory : {panel->Find<InventoryDialog_cl>(), FindDialog<InventoryDialog_cl>()})
+            if (inventory) Testing::ApplyServerBagSlotCounts(*inventory);
+    }
+    // The registered bag window opened once on its shipped movie, loaded on its own and taken as the movie its
+    // callbacks come from: the movie records what the window tells it and reports back the tab and page it is told
+    // to show, as in the program.
+    VScaleformMovieInstance* OpenInventoryOnItsMovie()
+    {
+        InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        VScaleformManager& movies = VScaleformManager::GlobalManager();
+        movies.RegisterMovieScript(GetMovieFolder() + "inventory.gfx", SampleMovie("inventory"));
+        VScaleformMovieInstance* movie = movies.LoadMovie(GetMovieFolder() + "inventory.gfx");
+        VScaleformValue root;
+        if (!inventory || !movie || !movie->GetVariable(InventoryDialog_cl::kRootClip, root)) return nullptr;
+        inventory->SetCallbackMovie(movie->GetFileName());
+        inventory->RegisterCallbacks();
+        inventory->StoreDictionaryValue(InventoryDialog_cl::kRootClip, root);
+        inventory->Open(nullptr);
+        return movie;
+    }
     VScaleformMovieInstance* ShowQuickSlotBar()
     {
         ReloadContainer(false, true);
@@ -136,6 +162,7 @@ protected:
         if (withBar) movies.RegisterMovieScript("hotkey.gfx", SampleMovie("hotkey"));
         panel->Deinitialize();
         panel->Initialize();
+        SizeBagAsTheServer();
         UIManager::GetInstance().CreateMessageBox();
         // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
         panel->SetRootClipName(InGamePanel_cl::kRootClip);

@@ -273,7 +273,7 @@ TEST_F(PlaySceneInventoryMessagesTest, TheListAtWorldEntryWorksOutTheWornSetsEff
 
 TEST_F(PlaySceneInventoryMessagesTest, CreatedItemsOfKinds2And13TurnAVisibleInventoryToTheCashTabAtTheFirstOnesPage)
 {
-    Inventory().SetVisible(true);
+    ASSERT_NE(OpenInventoryOnItsMovie(), nullptr);
     Payload(8, 6,
             STItemListInfo{{BagAt(2, 5, BagItem(kBagPotion, 81)), BagAt(13, 60, BagItem(kBagCashTicket, 82)),
                             BagAt(13, 3, BagItem(kBagCashTicket, 83)), BagAt(2, 100, BagItem(kBagPotion, 84))},
@@ -352,6 +352,41 @@ TEST_F(PlaySceneInventoryMessagesTest, UnlockedRowsAreTheKindsBaseRowsPlusTheExt
     EXPECT_EQ(Inventory().GetOpenRows(2), 5);
     EXPECT_EQ(Inventory().GetSlotArray(2)->GetSize(), 144);
     EXPECT_EQ(FindDialog<CubeInventoryDialog_cl>()->GetSlots().GetOpenRows(), 5);
+}
+
+// A tab has no slots until the server gives their count: an item that comes first is refused (and logged), the
+// same item after the count lands, and the open rows are the tab's base plus what the count message adds.
+TEST_F(PlaySceneInventoryMessagesTest, AnItemBeforeTheSlotCountIsRefusedAndLandsOnceTheCountHasCome)
+{
+    const InventoryDialog_cl fresh;
+    for (const int32_t kind : {2, 4, 13})
+    {
+        EXPECT_EQ(fresh.GetSlotArray(kind)->GetSize(), 0) << kind;
+        EXPECT_EQ(fresh.GetOpenRows(kind), 0) << kind;
+    }
+    Inventory().ClearAll();
+    const STItemListInfo created{{BagAt(2, 0, BagItem(kBagPotion, 71)), BagAt(4, 2, BagItem(kBagCoat, 72)),
+                                  BagAt(13, 3, BagItem(kBagCashTicket, 73))},
+                                 0};
+    Testing::LogCapture log;
+    Payload(8, 6, created).Deliver();
+    for (const char* line :
+         {"AddItem - Invalid Slot Pos 0 / 0", "AddItem - Invalid Slot Pos 2 / 0", "AddItem - Invalid Slot Pos 3 / 0"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_EQ(ItemAt(2, 0), -1);
+    EXPECT_EQ(Inventory().FindEmptySlot(2, 1), -1) << "no slot the server has not given";
+    EXPECT_EQ(Inventory().CheckRoomForItems({BagItem(kBagPotion, 0)}), 2) << "the bag lacks room";
+
+    Payload(8, 14, STOpenSlotInfo{{{2, 96, 1}, {4, 48, 0}, {13, 48, 0}}}).Deliver();
+    log.Clear();
+    Payload(8, 6, created).Deliver();
+    EXPECT_FALSE(log.Contains("Invalid Slot Pos"));
+    EXPECT_EQ(ItemAt(2, 0), kBagPotion);
+    EXPECT_EQ(ItemAt(4, 2), kBagCoat);
+    EXPECT_EQ(ItemAt(13, 3), kBagCashTicket);
+    EXPECT_EQ(Inventory().GetSlotArray(2)->GetSize(), 96);
+    EXPECT_EQ(Inventory().GetOpenRows(2), 4) << "base 3 and one bought";
+    EXPECT_EQ(Inventory().GetOpenRows(13), 32);
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, UpdatesBreaksAndReductionsChangeTheSlotsTheyName)

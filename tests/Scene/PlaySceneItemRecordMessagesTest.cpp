@@ -60,6 +60,7 @@ protected:
         uiText.Load();
         UIManager::GetInstance().CreateUI();
         UIManager::GetInstance().Init();
+        SizeBagAsTheServer();
     }
     void TearDown() override
     {

@@ -62,6 +62,7 @@ protected:
         uiText.Load();
         UIManager::GetInstance().CreateUI();
         UIManager::GetInstance().Init();
+        SizeBagAsTheServer();
         leagues.SetServices({.serverTime = [] { return kServerNow; }});
     }
     void TearDown() override

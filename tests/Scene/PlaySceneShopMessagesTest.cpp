@@ -183,7 +183,7 @@ TEST_F(PlaySceneShopMessagesTest, APurchasePutsTheItemsIntoTheirSlotsAndNamesThe
 
 TEST_F(PlaySceneShopMessagesTest, APurchaseMarksTheItemNewTurnsTheInventoryToItUnlessTheStackHeldAsManyAndFillsTheCube)
 {
-    Inventory().Open(nullptr);
+    ASSERT_NE(OpenInventoryOnItsMovie(), nullptr);
     ASSERT_TRUE(Inventory().UpdateSlotItem(4, 60, ShopItem(kShopPotion, 3)));
     const int32_t refreshes = FindDialog<QuickSlotDialog_cl>()->GetItemRefreshCount();
     Payload(9, 1, ShopElements({{4, 60, ShopItem(kShopPotion, 8)}})).Put(int64_t{50}).Put(uint8_t{1}).Deliver();
@@ -193,7 +193,7 @@ TEST_F(PlaySceneShopMessagesTest, APurchaseMarksTheItemNewTurnsTheInventoryToItU
     EXPECT_EQ(Inventory().GetCurrentPage(), 1) << "and its page";
     EXPECT_EQ(FindDialog<QuickSlotDialog_cl>()->GetItemRefreshCount(), refreshes + 1) << "the quick slots redraw";
 
-    Inventory().ShowTabPage(2, 0);
+    Inventory().ShowTabOfSlot(2, 0);
     Payload(9, 1, ShopElements({{4, 60, ShopItem(kShopPotion, 8)}})).Put(int64_t{50}).Put(uint8_t{1}).Deliver();
     EXPECT_EQ(Inventory().GetShownKind(), 2) << "a stack that held as many leaves the shown tab";
 

@@ -59,7 +59,7 @@ TEST_F(PlaySceneStackMessagesTest, ACombineGivesEachSideItsNewCountAndAUsedUpSou
         int16_t sourceCount;
         int16_t targetCount;
     };
-    Inventory().SetVisible(true);
+    ASSERT_NE(OpenInventoryOnItsMovie(), nullptr);
     for (const Case& c : {Case{0, 12}, Case{4, 99}})
     {
         ASSERT_TRUE(Inventory().UpdateSlotItem(2, 1, StackItem(71, 5)));

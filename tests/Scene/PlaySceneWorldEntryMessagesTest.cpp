@@ -593,6 +593,7 @@ protected:
         Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
         panel->Deinitialize();
         panel->Initialize();
+        SizeBagAsTheServer();
         SetCurrentPanel(panel.GetPtr());
         iconMovie = VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
         VScaleformValue iconClip;

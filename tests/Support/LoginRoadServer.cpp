@@ -2,6 +2,9 @@
 
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "tests/Support/PeerRecord.h"
+#include "tests/Support/ServerSlotCounts.h"
+
+#include <utility>
 
 namespace Testing::LoginRoad
 {
@@ -50,6 +53,11 @@ std::vector<uint8_t> WideField(std::u16string_view text)
 void Server::Serve(ProtocolPeer& peer)
 {
     peer.EchoHeartbeats();
+    // The bag's tabs are sized as the loading of a district (4,6) or a maze (17,34) ends, before a road's items.
+    for (const auto& [main, sub] : {std::pair<uint8_t, uint8_t>{4, 6}, {17, 34}})
+        peer.FirstOnMessage(main, sub,
+                            [](const PeerMessage&, ProtocolPeer& server)
+                            { server.Send(8, 14, PeerRecord(ServerBagSlotCounts())); });
     peer.OnMessage(2, 1,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {

@@ -316,6 +316,9 @@ void ProtocolPeer::FrameReceived()
             std::memcpy(message.header.data(), header, 5);
             message.payload.assign(header + 5, header + length);
             Scramble(header[0], message.payload.data(), message.payload.size());
+            const auto first = m_firstSteps.find({message.Main(), message.Sub()});
+            if (first != m_firstSteps.end())
+                calls.emplace_back(first->second, message);
             const auto handler = m_handlers.find({message.Main(), message.Sub()});
             if (handler != m_handlers.end())
                 calls.emplace_back(handler->second, message);
@@ -418,6 +421,12 @@ void ProtocolPeer::OnMessage(uint8_t main, uint8_t sub, Handler handler)
 {
     std::lock_guard guard(m_lock);
     m_handlers[{main, sub}] = std::move(handler);
+}
+
+void ProtocolPeer::FirstOnMessage(uint8_t main, uint8_t sub, Handler handler)
+{
+    std::lock_guard guard(m_lock);
+    m_firstSteps[{main, sub}] = std::move(handler);
 }
 
 void ProtocolPeer::ShareWithHandlers() const

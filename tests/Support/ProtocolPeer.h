@@ -132,6 +132,9 @@ public:
 
     // Runs on the peer's thread for every message of (main, sub); it may send.
     void OnMessage(uint8_t main, uint8_t sub, Handler handler);
+    // Runs on the peer's thread for every message of (main, sub) before its handler, whichever handler a test
+    // installs: what the server always does at that point, such as sizing the containers before any item.
+    void FirstOnMessage(uint8_t main, uint8_t sub, Handler handler);
     // What the test's thread wrote before this call, such as a server's fields that a handler reads, the handlers
     // see: they run after the peer's lock, which this takes. (The client's process and its socket order the two
     // threads too, but not where the thread sanitizer can see it.)
@@ -165,6 +168,7 @@ private:
     std::vector<PeerMessage> m_received;
     size_t m_protocolErrors = 0;
     std::map<std::pair<uint8_t, uint8_t>, Handler> m_handlers;
+    std::map<std::pair<uint8_t, uint8_t>, Handler> m_firstSteps;
     std::mutex m_sendLock;
 };
 } // namespace Testing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/UITestFixture.h"
 
 namespace Testing
@@ -30,6 +31,8 @@ protected:
     {
         panel = AddInGamePanel("InGamePanel", script);
         SetCurrentPanel(panel);
+        // The bag's tabs as the server sizes them when a world has loaded.
+        if (InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>()) ApplyServerBagSlotCounts(*inventory);
         VScaleformValue iconManager;
         ASSERT_TRUE(MovieOf(*panel)->GetVariable("IconManager", iconManager));
         panel->StoreDictionaryValue("IconManager", iconManager);

@@ -39,10 +39,9 @@ bool IsSlotOnShownInventoryPage(const InventoryDialog_cl& inventory, int32_t con
 }
 } // namespace
 
+// The tabs have no slots and no open rows until the server sizes them: an item that comes before is refused.
 InventoryDialog_cl::InventoryDialog_cl()
-    : m_tabs{ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[0]),
-             ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[1]),
-             ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[2])}
+    : m_tabs{ItemSlotArray(kDialogType, 0, 0), ItemSlotArray(kDialogType, 0, 0), ItemSlotArray(kDialogType, 0, 0)}
 {
 }
 
@@ -54,7 +53,7 @@ void InventoryDialog_cl::ClearAll()
                 cell->UpdateSlotInfo(false, 0);
     for (int32_t tab = 0; tab < kTabCount; ++tab)
     {
-        m_tabs[static_cast<size_t>(tab)] = ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[tab]);
+        m_tabs[static_cast<size_t>(tab)] = ItemSlotArray(kDialogType, 0, 0);
         m_newSlots[static_cast<size_t>(tab)].clear();
     }
     m_pendingNewBits = 0;
@@ -224,7 +223,7 @@ bool InventoryDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STIt
     if (containerKind == kCostumeContainer) CHelpDataManager::GetInstance().CompleteHelpAlarm(kCostumeHelpAlarm);
     MarkNew(containerKind, slot);
     SetNewIcons(containerKind, slot);
-    if (show) ShowTabPage(containerKind, slot);
+    if (show) ShowTabOfSlot(containerKind, slot);
     return true;
 }
 
@@ -364,15 +363,16 @@ void InventoryDialog_cl::SetSlotExpandOpen() const
                 VScaleformValueArg{m_currentPage * kInventoryRowsPerPage + kInventoryRowsPerPage - openRows});
 }
 
-void InventoryDialog_cl::ShowTabPage(int32_t containerKind, int32_t slot)
+// The movie turns itself and reports the tab and page back ("InvenChangeTab", "InvenChangePage"), which is when
+// the stored tab and page follow.
+void InventoryDialog_cl::ShowTabOfSlot(int32_t containerKind, int32_t slot)
 {
     const int32_t tab = TabOfKind(containerKind);
-    if (!GetVisible() || tab < 0 || slot < 0) return;
+    if (!m_openedOnce || tab < 0 || slot < 0) return;
     const int32_t page = slot / kSlotsPerPage;
-    if (containerKind == m_shownKind && page == m_currentPage) return;
-    m_shownKind = containerKind;
-    m_currentPage = page;
+    if (tab == m_tabIndex && page == m_currentPage) return;
     InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{tab + 1, page + 1});
+    m_shownKind = containerKind;
 }
 
 std::vector<ItemSlotArray::Collected> InventoryDialog_cl::CollectKindItems(int32_t containerKind) const

@@ -26,7 +26,6 @@ public:
     static constexpr int32_t kBagContainer = 2;
     static constexpr int32_t kCostumeContainer = 4;
     static constexpr int32_t kCashContainer = 13;
-    static constexpr int32_t kSlotCount = 120;
     static constexpr int32_t kSlotsPerPage = 48;
     static constexpr int32_t kTabCount = 3;
     // The pages of each tab, as the movie shows them.
@@ -42,8 +41,9 @@ public:
 
     InventoryDialog_cl();
     void Open(VTypedObject* arg) override;
-    // A new character: every slot empty (its cell cleared), the first tab's first page, no new marks, an empty
-    // wallet and the trade-password gate as before the server's first word.
+    // A new character: every shown cell cleared and the tabs without slots or open rows until the server sizes
+    // them again, the first tab's first page, no new marks, an empty wallet and the trade-password gate as before
+    // the server's first word.
     void ClearAll() override;
     // The page refresh: a few slots a frame get their compare mark and their limit state again; then one stage of
     // the slot-list rebuild.
@@ -133,9 +133,10 @@ public:
     int32_t GetOpenRows(int32_t containerKind) const;
     // The movie's lock line of the shown tab: "SetSlotExpandOpen" with (page x 4) + 4 - (open rows).
     void SetSlotExpandOpen() const;
-    // Turns the visible window to the tab and page of slot (kind, slot) ("SetSelectTab" with both counted from
-    // 1); nothing while hidden or when that tab and page are shown.
-    void ShowTabPage(int32_t containerKind, int32_t slot);
+    // Tells the movie to show the tab and page of slot (kind, slot) ("SetSelectTab" with both counted from 1) and
+    // takes the slot's kind as the shown one; nothing before the first opening or when that tab and page are the
+    // stored ones, which only the movie's report changes.
+    void ShowTabOfSlot(int32_t containerKind, int32_t slot);
     // The kind of the tab the window shows.
     int32_t GetShownKind() const { return m_shownKind; }
     // The filled slots of a kind in slot order with their cool-downs, for a line-up.

@@ -25,9 +25,15 @@ public:
     ~CallNames() override { VScaleformManager::GlobalManager().OnExternalInterfaceCallback -= this; }
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override
     {
-        names.push_back(static_cast<VOnExternalInterfaceCall*>(data)->m_sMethodName);
+        const auto* call = static_cast<VOnExternalInterfaceCall*>(data);
+        names.push_back(call->m_sMethodName);
+        std::vector<VScaleformValue> values;
+        for (uint32_t i = 0; i < call->m_iArgCount; ++i)
+            values.push_back(call->Arg(i));
+        args.push_back(std::move(values));
     }
     std::vector<std::string> names;
+    std::vector<std::vector<VScaleformValue>> args;
 };
 
 class ScaleformMovieScriptReaderTest : public testing::Test
@@ -95,6 +101,39 @@ TEST_F(ScaleformMovieScriptReaderTest, ACallMadeOnlyForAnArgumentAndItsOtherwise
         EXPECT_TRUE(fade.Apply(c.function, args));
         EXPECT_EQ(received.names, c.calls);
     }
+}
+
+// A tab bar reports back the tab and page it is told to show, as its own buttons would; an argument the function
+// did not get is handed on as undefined.
+TEST_F(ScaleformMovieScriptReaderTest, AFunctionsCallHandsOnTheArgumentsTheFunctionWasGiven)
+{
+    root.Write("GUI/tabs.gfx", R"(<movie>
+    <clip path="Tabs"/>
+    <function clip="Tabs" name="Select">
+      <calls method="onTab"><arg fromArg="0"/></calls>
+      <calls method="onPage"><arg fromArg="0"/><arg fromArg="1"/><arg number="9"/></calls>
+    </function>
+  </movie>)");
+    VScaleformMovieInstance* movie = manager.LoadMovie("GUI\\tabs.gfx");
+    ASSERT_NE(movie, nullptr);
+    VScaleformValue tabs;
+    ASSERT_TRUE(movie->GetVariable("Tabs", tabs));
+    {
+        CallNames received;
+        ASSERT_TRUE(tabs.Apply("Select", VScaleformValueArg{2, 3}));
+        ASSERT_EQ(received.names, (std::vector<std::string>{"onTab", "onPage"}));
+        ASSERT_EQ(received.args[0].size(), 1u);
+        EXPECT_EQ(received.args[0][0].GetInt(), 2);
+        ASSERT_EQ(received.args[1].size(), 3u);
+        EXPECT_EQ(received.args[1][0].GetInt(), 2);
+        EXPECT_EQ(received.args[1][1].GetInt(), 3);
+        EXPECT_EQ(received.args[1][2].GetInt(), 9) << "the description's own value";
+    }
+    CallNames received;
+    ASSERT_TRUE(tabs.Apply("Select", VScaleformValueArg{4}));
+    ASSERT_EQ(received.args.size(), 2u);
+    ASSERT_EQ(received.args[1].size(), 3u);
+    EXPECT_TRUE(received.args[1][1].IsUndefined()) << "no second argument to hand on";
 }
 
 TEST_F(ScaleformMovieScriptReaderTest, AFunctionSetsAMemberToItsArgumentAndLeavesItWithoutOne)

@@ -19,6 +19,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -248,7 +249,7 @@ TEST_F(EquipmentDialogWindowTest, ADoubleClickTakesTheItemOffIntoTheFirstFreeSlo
 TEST_F(EquipmentDialogWindowTest, TheDoubleClickRefusalsComeInTheirOrder)
 {
     equipment->SetSlotItem(1, 0, WindowRecord(kWindowSword, 802));
-    for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount; ++slot)
+    for (int32_t slot = 0; slot < Testing::kServerBagTabSlots; ++slot)
         InBag(kWindowRing, slot);
     BattleArenaMatchState::GetInstance().SetMatchingPhase(1);
     EXPECT_TRUE(equipment->DoubleClickItem(0));
@@ -309,7 +310,7 @@ TEST_F(EquipmentDialogWindowTest, TheRightMenuShowsUnequipDisabledWithoutRoomAnd
     EXPECT_EQ(std::vector<std::string>(menu.begin() + 2, menu.end()),
               (std::vector<std::string>{"0", "2", "false", "true"}))
         << "no brooch socket opened: the brooch entry is disabled";
-    for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount; ++slot)
+    for (int32_t slot = 0; slot < Testing::kServerBagTabSlots; ++slot)
         inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, slot, WindowRecord(kWindowHat, 8000 + slot));
     ASSERT_TRUE(equipment->OpenRightMenu(34));
     menu = LastCall("RightMenuOpen");

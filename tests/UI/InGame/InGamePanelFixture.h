@@ -12,6 +12,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/UITestFixture.h"
 
 namespace Testing
@@ -35,6 +36,8 @@ protected:
             movies.RegisterMovieScript(std::string(child) + ".gfx", SampleMovie(child));
         panel = GetInGamePanel();
         ASSERT_NE(panel, nullptr);
+        // The bag's tabs as the server sizes them when a world has loaded.
+        if (InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>()) ApplyServerBagSlotCounts(*inventory);
     }
 
     // The shipped game container with the clip "DialogClip" that a test's own dialogs take as their root; a test

@@ -699,7 +699,7 @@ TEST_F(InventoryDialogTest, AMoveShowsTheTooltipUnderThePointerAgainUntilThePoin
     const int32_t slot = kPagePosition + InventoryDialog_cl::kSlotsPerPage;
     Put(2, slot, BagRecord(kDialogSword, 1, 777));
     ASSERT_EQ(Open(), inventory);
-    inventory->ShowTabPage(2, slot);
+    inventory->ShowTabOfSlot(2, slot);
     ToolTip_cl* tooltip = panel->Find<ToolTip_cl>();
     ASSERT_NE(tooltip, nullptr);
     ASSERT_TRUE(Container()->CallExternal("onOverSlot", {VScaleformValue(InventoryDialog_cl::kDialogType),

@@ -33,6 +33,7 @@
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/SampleMovies.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -340,7 +341,7 @@ TEST_F(InventoryDoubleClickTest, ABoxWhoseResultHasNoRoomInItsTabShows45301AndOt
     STItemInfo hat = STItemInfo::Zeroed();
     hat.itemId = kClickCostumeHat;
     hat.count = 1;
-    for (int32_t slot = 0; slot < InventoryDialog_cl::kSlotCount; ++slot)
+    for (int32_t slot = 0; slot < Testing::kServerBagTabSlots; ++slot)
         inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, slot, hat);
     EXPECT_TRUE(inventory->DoubleClickItem(9));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 45301) << "the costume tab is full, the bag is not";

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -268,6 +269,11 @@ TEST_F(InventoryRebuildTest, ACharacterChangeEmptiesTheBagItsCellsTheWalletAndTh
     EXPECT_EQ(inventory->GetTabIndex(), 0);
     EXPECT_EQ(inventory->GetCurrentPage(), 0);
     EXPECT_EQ(LastCall("SetMaxPage"), std::vector<std::string>{"5"});
+    for (const int32_t kind : {2, 4, 13})
+    {
+        EXPECT_EQ(inventory->GetSlotArray(kind)->GetSize(), 0) << "no slots until the server sizes the tab";
+        EXPECT_EQ(inventory->GetOpenRows(kind), 0) << kind;
+    }
     EXPECT_EQ(inventory->GetMoney(), 0);
     EXPECT_EQ(inventory->GetCash(), 0);
     EXPECT_EQ(inventory->GetSoulPoint(), 0);
@@ -384,9 +390,53 @@ TEST_F(InventoryRebuildTest, AnotherWindowSelectsATabAtItsFirstPageAndTheKindFol
               (std::vector<std::vector<std::string>>{{"2", "1"}}));
     EXPECT_EQ(inventory->GetTabIndex(), 1);
     EXPECT_EQ(inventory->GetCurrentPage(), 0);
-    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kBagContainer) << "until the movie reports the tab";
+    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kCostumeContainer) << "as the movie reports the tab";
     inventory->SelectTab(3);
     EXPECT_EQ(inventory->GetTabIndex(), 1) << "no fourth tab";
+}
+
+// The window tells the movie the tab and page of a slot and takes its kind as the shown one; the stored tab and
+// page are what the movie reports back (the shipped movie turns and reports at once). Nothing before the first
+// opening, for the tab and page already stored, or for a kind of no tab.
+TEST_F(InventoryRebuildTest, ShowingASlotTellsTheMovieItsTabAndPageWhichTheMovieReportsBack)
+{
+    const size_t unopened = CallCount(InventoryDialog_cl::kRootClip);
+    inventory->ShowTabOfSlot(InventoryDialog_cl::kCostumeContainer, 100);
+    EXPECT_TRUE(Calls(InventoryDialog_cl::kRootClip, "SetSelectTab", unopened).empty()) << "not opened yet";
+    EXPECT_EQ(inventory->GetShownKind(), InventoryDialog_cl::kBagContainer);
+    ASSERT_EQ(Open(), inventory);
+    RunFrames();
+    struct Case
+    {
+        const char* name;
+        int32_t kind;
+        int32_t slot;
+        std::vector<std::vector<std::string>> told;
+        int32_t tab;
+        int32_t page;
+        int32_t shownKind;
+    };
+    const Case kCases[] = {
+        {"the stored tab and page", 2, 10, {}, 0, 0, 2},
+        {"the costumes' third page", 4, 100, {{"2", "3"}}, 1, 2, 4},
+        {"now stored", 4, 100, {}, 1, 2, 4},
+        {"no tab of the kind", 7, 0, {}, 1, 2, 4},
+        {"the cash items' first page", 13, 0, {{"3", "1"}}, 2, 0, 13},
+        {"the bag's second page", 2, 50, {{"1", "2"}}, 0, 1, 2},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+        inventory->ShowTabOfSlot(c.kind, c.slot);
+        EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSelectTab", before), c.told);
+        EXPECT_EQ(inventory->GetTabIndex(), c.tab);
+        EXPECT_EQ(inventory->GetCurrentPage(), c.page);
+        EXPECT_EQ(inventory->GetShownKind(), c.shownKind);
+    }
+    RunFrames();
+    ASSERT_NE(inventory->SearchItemFromScaleformIndex(2), nullptr) << "the page the movie shows is the bag's second";
+    EXPECT_EQ(inventory->SearchItemFromScaleformIndex(2)->GetItem().serverId, 150);
 }
 
 TEST_F(InventoryRebuildTest, ClearingAllSlotsClearsTheCellsOnViewAndEmptiesEveryTab)
@@ -400,7 +450,7 @@ TEST_F(InventoryRebuildTest, ClearingAllSlotsClearsTheCellsOnViewAndEmptiesEvery
         << "the shown tab's filled slots, the second page's slot 50 (place 2) too";
     EXPECT_EQ(inventory->GetItemCount(kShownPotion), 0);
     EXPECT_EQ(inventory->GetSlot(InventoryDialog_cl::kCostumeContainer, 1), nullptr);
-    EXPECT_EQ(inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize(), InventoryDialog_cl::kSlotCount)
+    EXPECT_EQ(inventory->GetSlotArray(InventoryDialog_cl::kBagContainer)->GetSize(), Testing::kServerBagTabSlots)
         << "the tabs keep their size";
 }
 } // namespace

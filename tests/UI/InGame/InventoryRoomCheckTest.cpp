@@ -7,6 +7,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ protected:
 TEST_F(InventoryRoomCheckTest, ItemsJoiningStacksNeedNoSlotEvenWhenTheTabIsFull)
 {
     Fill(InventoryDialog_cl::kBagContainer, 1);
-    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kSlotCount - 1,
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, Testing::kServerBagTabSlots - 1,
                                           RoomRecord(kRoomPotion, 5)));
     // Each record is tried against the stack as it stands: three of 3 all fit the stack of 5 under 10.
     EXPECT_EQ(inventory->CheckRoomForItems({RoomRecord(kRoomPotion, 3), RoomRecord(kRoomPotion, 3), RoomRecord(kRoomPotion, 3)}),

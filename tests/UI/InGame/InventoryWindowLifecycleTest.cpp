@@ -31,6 +31,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/ServerSlotCounts.h"
 #include "tests/UI/InGame/DialogFixture.h"
 
 namespace
@@ -248,7 +249,7 @@ TEST_F(InventoryWindowLifecycleTest, ThePadGetsAButtonForEachSlotFromThePagesFir
     const GamePadPanelDesc* shown = pad.FindPanel("Inventory");
     ASSERT_NE(shown, nullptr);
     const std::vector<GamePadButton>& slots = shown->groups.at(2);
-    ASSERT_EQ(slots.size(), static_cast<size_t>(InventoryDialog_cl::kSlotCount)) << "to the end of the tab";
+    ASSERT_EQ(slots.size(), static_cast<size_t>(Testing::kServerBagTabSlots)) << "to the end of the tab";
     EXPECT_EQ(slots[7].bounds.left, 1553.0f + 55.0f);
     EXPECT_EQ(slots[7].bounds.top, 300.0f + 53.0f);
     const std::vector<GamePadButton>& locked = shown->groups.at(3);
@@ -257,7 +258,7 @@ TEST_F(InventoryWindowLifecycleTest, ThePadGetsAButtonForEachSlotFromThePagesFir
 
     ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 2}));
     const GamePadPanelDesc* second = pad.FindPanel("Inventory");
-    EXPECT_EQ(second->groups.at(2).size(), static_cast<size_t>(InventoryDialog_cl::kSlotCount - 48));
+    EXPECT_EQ(second->groups.at(2).size(), static_cast<size_t>(Testing::kServerBagTabSlots - 48));
     ASSERT_EQ(second->groups.at(3).size(), 1u) << "one button over the locked second page";
     EXPECT_EQ(second->groups.at(3)[0].bounds.bottom - second->groups.at(3)[0].bounds.top, 478.0f);
     panel->SetGamePadNavigation(false);
@@ -273,7 +274,7 @@ TEST_F(InventoryWindowLifecycleTest, TheMovieUnloadedEmptiesTheTabsAndTheWallet)
     EXPECT_EQ(inventory->GetSlot(2, 6), nullptr);
     EXPECT_EQ(inventory->GetMoney(), 0);
     EXPECT_EQ(inventory->GetEther(), 0);
-    EXPECT_EQ(inventory->GetSlotArray(2)->GetSize(), InventoryDialog_cl::kSlotCount) << "the tabs keep their size";
+    EXPECT_EQ(inventory->GetSlotArray(2)->GetSize(), Testing::kServerBagTabSlots) << "the tabs keep their size";
 }
 TEST_F(InventoryWindowLifecycleTest, TheNextBlockIsBoughtAtItsPriceOrRefusedForTheLevelTheMoneyOrAMissingItem)
 {

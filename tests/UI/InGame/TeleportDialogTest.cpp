@@ -251,7 +251,7 @@ TEST_F(TeleportDialogTest, TheListsItemSlotIsDrawnAgainInTheTabOfTheItemsKindAtT
     scroll.count = 1;
     ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, kCostumeSlotOnPageTwo, scroll));
     ASSERT_TRUE(panel->Toggle(InventoryDialog_cl::kDialogType, nullptr));
-    inventory->ShowTabPage(InventoryDialog_cl::kCostumeContainer, kCostumeSlotOnPageTwo);
+    inventory->ShowTabOfSlot(InventoryDialog_cl::kCostumeContainer, kCostumeSlotOnPageTwo);
     TeleportDialog_cl* list = OpenList(kCostumeTeleportScroll);
     ASSERT_NE(list, nullptr);
     list->SetTravelItem(kCostumeTeleportScroll, kCostumeSlotOnPageTwo);
