@@ -30,14 +30,16 @@ TEST(GlobalKeysRoadTest, TheUIModeKeyShowsItsHelpOnceAndTheCharacterKeyOpensTheS
     EXPECT_EQ(card->find("SetMyCharacter(u\"\""), std::string::npos) << "the player's own name: " << *card;
 }
 
-TEST(GlobalKeysRoadTest, TheHotKeyBarsItemKeysAreLockedOnlyInAMazeWhoseRowLocksTheHotKeys)
+// No column of a maze row locks the item keys (the byte once read so is the required level): they are usable in
+// the test maze and in maze 10125, whose fifth column is 1, alike.
+TEST(GlobalKeysRoadTest, TheHotKeyBarsItemKeysStayUsableInAMazeWhoseRequiredLevelIsOne)
 {
     struct Case
     {
         int32_t maze;
         int32_t state;
     };
-    for (const Case& c : {Case{10001, 0}, Case{10125, 3}})
+    for (const Case& c : {Case{10001, 0}, Case{10125, 0}})
     {
         Testing::SampleClient client;
         client.WriteGeneralIni(Testing::OfflineIni(1, "TestScene=" + std::to_string(c.maze) + "\r\n"));
