@@ -29,6 +29,11 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
+        // The handler is the world manager's: a boss timer another test left running out without a boss tune stays
+        // below 0; the boss tune's change is what sets it idle again.
+        handler.SetBossBGMInfo("", "BGM/Idle");
+        handler.ChangeBossBGM();
+        handler.SetBossBGMInfo("", "");
         sound.Release();
         sound.RegisterCallbacks();
         music.AddCue("District6_Cue");
