@@ -52,28 +52,25 @@ size_t SmallestFileRecord(const TableFields::FieldLayout& layout)
     return std::max<size_t>(bytes, 1);
 }
 
-template <class Record> bool LoadTable(TableRecordMap& records, const std::string& root, int32_t mode, const char* name)
+template <class Record>
+bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::string& root, int32_t mode, const char* name)
 {
-    TableFileReader reader;
     reader.Open(root, name, mode, false);
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
     std::vector<Record> read;
-    std::vector<int64_t> keys;
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
-    keys.reserve(read.capacity());
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
         reader.ReadFields(read.emplace_back());
-        keys.push_back(static_cast<int64_t>(read.back().id));
     }
-    records.Assign(std::move(read), keys);
+    records.Assign(std::move(read));
     return GameTableManager::VerifyTrailer(reader);
 }
 
-using Loader = bool (*)(TableRecordMap&, const std::string&, int32_t, const char*);
+using Loader = bool (*)(TableRecordMap&, TableFileReader&, const std::string&, int32_t, const char*);
 
 struct LoaderRow
 {
@@ -176,9 +173,11 @@ bool GameTableManager::LoadAll(std::string_view tableRoot)
     }
     LoadDataC();
     const int32_t mode = TableConfig::OpenMode();
+    // One reader for every file, so that its buffer is allocated once for the largest.
+    TableFileReader reader;
     for (size_t i = 0; i < std::size(kLoaders); ++i)
     {
-        if (!kLoaders[i].load(m_tables[i], m_tableRoot, mode, kLoaders[i].name))
+        if (!kLoaders[i].load(m_tables[i], reader, m_tableRoot, mode, kLoaders[i].name))
         {
             return false;
         }

@@ -23,7 +23,9 @@ TableFileReader::~TableFileReader()
 
 bool TableFileReader::Open(std::string_view root, std::string_view tableName, int32_t mode, bool headerOnly)
 {
-    Close();
+    m_size = 0;
+    m_position = 0;
+    m_open = false;
     m_tableName.assign(tableName);
     m_sum = 0;
     m_recordCount = 0;
@@ -79,22 +81,24 @@ bool TableFileReader::LoadFile(std::string_view root, const std::string& fileNam
 
 bool TableFileReader::LoadLooseFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(OS::ResolvePath(path).c_str(), "rb"), &std::fclose);
+    const std::string resolved = OS::ResolvePath(path);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(resolved.c_str(), "rb"), &std::fclose);
     if (!file)
     {
         return false;
     }
     // One read at the file's size; a file that grows meanwhile is read on to its end.
     std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(OS::ResolvePath(path), error);
-    m_bytes.resize(error ? 0 : static_cast<size_t>(size));
-    size_t held = m_bytes.empty() ? 0 : std::fread(m_bytes.data(), 1, m_bytes.size(), file.get());
-    m_bytes.resize(held);
+    const uintmax_t size = std::filesystem::file_size(resolved, error);
+    Reserve(error ? 0 : static_cast<size_t>(size), 0);
+    m_size = m_capacity == 0 ? 0 : std::fread(m_buffer.get(), 1, error ? 0 : static_cast<size_t>(size), file.get());
     uint8_t chunk[4096];
     size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof(chunk), file.get())) > 0)
     {
-        m_bytes.insert(m_bytes.end(), chunk, chunk + got);
+        Reserve(m_size + got, m_size);
+        std::memcpy(m_buffer.get() + m_size, chunk, got);
+        m_size += got;
     }
     return std::ferror(file.get()) == 0;
 }
@@ -109,28 +113,45 @@ bool TableFileReader::LoadEngineFile(const std::string& path)
     const int64_t size = stream->GetSize();
     if (size > 0)
     {
-        m_bytes.resize(static_cast<size_t>(size));
-        m_bytes.resize(stream->Read(m_bytes.data(), m_bytes.size()));
+        Reserve(static_cast<size_t>(size), 0);
+        m_size = std::min<size_t>(stream->Read(m_buffer.get(), static_cast<size_t>(size)), static_cast<size_t>(size));
     }
     return true;
 }
 
+void TableFileReader::Reserve(size_t bytes, size_t kept)
+{
+    if (bytes <= m_capacity)
+    {
+        return;
+    }
+    const size_t capacity = std::max(bytes, m_capacity * 2);
+    std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+    if (kept > 0)
+    {
+        std::memcpy(grown.get(), m_buffer.get(), kept);
+    }
+    m_buffer = std::move(grown);
+    m_capacity = capacity;
+}
+
 void TableFileReader::Close()
 {
-    m_bytes.clear();
-    m_bytes.shrink_to_fit();
+    m_buffer.reset();
+    m_capacity = 0;
+    m_size = 0;
     m_position = 0;
     m_open = false;
 }
 
 bool TableFileReader::Take(void* destination, size_t size)
 {
-    if (!m_open || m_bytes.size() - m_position < size)
+    if (!m_open || m_size - m_position < size)
     {
-        m_position = m_bytes.size();
+        m_position = m_size;
         return false;
     }
-    std::memcpy(destination, m_bytes.data() + m_position, size);
+    std::memcpy(destination, m_buffer.get() + m_position, size);
     m_position += size;
     return true;
 }
@@ -177,14 +198,14 @@ template <class Char> int32_t TableFileReader::ReadText(std::basic_string<Char>&
         return 0;
     }
     const size_t bytes = static_cast<size_t>(count) * sizeof(Char);
-    if (m_bytes.size() - m_position < bytes)
+    if (m_size - m_position < bytes)
     {
-        m_position = m_bytes.size();
+        m_position = m_size;
         text.clear();
         return 0;
     }
     // The text is taken straight from the file's bytes, up to its first terminator.
-    const uint8_t* units = m_bytes.data() + m_position;
+    const uint8_t* units = m_buffer.get() + m_position;
     m_position += bytes;
     size_t length = 0;
     if constexpr (std::is_same_v<Char, char16_t>)

@@ -272,6 +272,26 @@ TEST_F(TableFileReaderTest, OpenReportsRecordsOnlyForAKnownModeAndAPositiveCount
     EXPECT_FALSE(m_reader.Open(m_dir.File("Table"), "tb_Test", -1, false));
 }
 
+// The loader reads every table through one reader: a shorter file after a longer one ends where it ends, and
+// nothing of the longer file is read or summed after it.
+TEST_F(TableFileReaderTest, AShorterFileAfterALongerOneEndsAtItsOwnEnd)
+{
+    TableFileReader& reader = Open(File(3, BytesOf(uint32_t{7}) + BytesOf(uint32_t{8}) + BytesOf(uint32_t{9}), ""));
+    uint32_t value = 0;
+    reader.ReadInt(value);
+    Open(File(1, BytesOf(uint32_t{5}), "ab"));
+    EXPECT_EQ(reader.GetRecordCount(), 1);
+    EXPECT_EQ(reader.ReadInt(value), 5u);
+    EXPECT_EQ(reader.GetSum(), 5);
+    std::string trailer;
+    EXPECT_EQ(reader.ReadString(trailer, 32), 2);
+    EXPECT_EQ(trailer, "ab");
+    EXPECT_TRUE(reader.IsAtEnd());
+    const int64_t sum = reader.GetSum();
+    EXPECT_EQ(reader.ReadInt(value), 0u);
+    EXPECT_EQ(reader.GetSum(), sum);
+}
+
 TEST_F(TableFileReaderTest, HeaderOnlyReadsThreeNumbersAndNothingElse)
 {
     m_dir.Write("Table/Data_c.res", MakeDataCFile(3, -4, 5));
