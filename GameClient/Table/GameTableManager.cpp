@@ -59,6 +59,7 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
     std::vector<Record> read;
+    reader.BeginTexts();
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
@@ -66,7 +67,19 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     {
         reader.ReadFields(read.emplace_back());
     }
-    records.Assign(std::move(read));
+    // Every text of the table in one block, which the records point into from here on.
+    std::vector<char16_t> texts = reader.TakeTexts();
+    for (Record& record : read)
+    {
+        TableFields::ForEach(record,
+                             [&texts](auto& field)
+                             {
+                                 if constexpr (TableFields::KindOf<std::remove_cvref_t<decltype(field)>>::value ==
+                                               TableFields::FieldKind::WideText)
+                                     field.Settle(texts.data());
+                             });
+    }
+    records.Assign(std::move(read), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);
 }
 
@@ -115,16 +128,16 @@ std::u16string IdTag(uint32_t id)
 
 // Marks a text with its record's id while the switch is on, and cuts the mark (and whatever follows it)
 // once the switch is off, so a text carries the mark at most once.
-void ApplyIdTag(std::u16string& text, uint32_t id, bool showIds)
+void ApplyIdTag(TableText& text, uint32_t id, bool showIds)
 {
     const size_t tag = text.find(kIdTag);
-    if (showIds && tag == std::u16string::npos)
+    if (showIds && tag == TableText::npos)
     {
-        text += IdTag(id);
+        text = text + IdTag(id);
     }
-    else if (!showIds && tag != std::u16string::npos)
+    else if (!showIds && tag != TableText::npos)
     {
-        text.resize(tag);
+        text = text.substr(0, tag);
     }
 }
 } // namespace
@@ -233,7 +246,7 @@ const tb_Cinema_String* GameTableManager::FindCinemaString(uint32_t id)
     bool anyTagged = false;
     for (const auto& text : record->texts)
     {
-        anyTagged = anyTagged || text.find(kIdTag) != std::u16string::npos;
+        anyTagged = anyTagged || text.find(kIdTag) != TableText::npos;
     }
     const bool showIds = TableConfig::ShowTableIds();
     if (showIds == anyTagged)

@@ -227,6 +227,90 @@ template <class Char> int32_t TableFileReader::ReadText(std::basic_string<Char>&
     return static_cast<int32_t>(bytes);
 }
 
+int32_t TableFileReader::ReadTableText(TableText& text, int32_t limit)
+{
+    if (!m_collectingTexts)
+    {
+        std::u16string read = text;
+        const int32_t bytes = ReadWString(read, limit);
+        text = read;
+        return bytes;
+    }
+    int16_t count = 0;
+    if (!Take(&count, sizeof(count)))
+    {
+        text.SetPlace(0);
+        return 0;
+    }
+    if (count <= 0 || count > limit || count > kMaxTextLimit)
+    {
+        return 0;
+    }
+    const size_t units = static_cast<size_t>(count);
+    const size_t bytes = units * sizeof(char16_t);
+    if (m_size - m_position < bytes)
+    {
+        m_position = m_size;
+        text.SetPlace(0);
+        return 0;
+    }
+    // One pass over the units where they lie in the file (each read with a copy of its own, as they need not be
+    // aligned) sums them, finds the terminator and copies them behind the place of the text's length.
+    if (m_textSize + units + 2 > m_textCapacity)
+    {
+        const size_t capacity = std::max(m_textSize + units + 2, m_textCapacity * 2);
+        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
+        std::memcpy(grown.get(), m_texts.get(), m_textSize * sizeof(char16_t));
+        m_texts = std::move(grown);
+        m_textCapacity = capacity;
+    }
+    char16_t* place = m_texts.get() + m_textSize;
+    const uint8_t* from = m_buffer.get() + m_position;
+    m_position += bytes;
+    int64_t sum = static_cast<int64_t>(units);
+    size_t length = units;
+    for (size_t i = 0; i < units; ++i)
+    {
+        char16_t unit = 0;
+        std::memcpy(&unit, from + i * sizeof(char16_t), sizeof(unit));
+        place[1 + i] = unit;
+        sum += (unit & 0xFF) + (unit >> 8);
+        if (unit == 0 && length == units)
+        {
+            length = i;
+        }
+    }
+    m_sum = TableSum::Add(m_sum, sum);
+    if (length == 0)
+    {
+        text.SetPlace(0);
+        return static_cast<int32_t>(bytes);
+    }
+    place[0] = static_cast<char16_t>(length);
+    place[1 + length] = u'\0';
+    text.SetPlace(m_textSize * sizeof(char16_t));
+    m_textSize += length + 2;
+    return static_cast<int32_t>(bytes);
+}
+
+void TableFileReader::BeginTexts()
+{
+    if (m_textCapacity == 0)
+    {
+        m_textCapacity = 4096;
+        m_texts.reset(new char16_t[m_textCapacity]);
+    }
+    m_texts[0] = u'\0';
+    m_textSize = 1;
+    m_collectingTexts = true;
+}
+
+std::vector<char16_t> TableFileReader::TakeTexts()
+{
+    m_collectingTexts = false;
+    return std::vector<char16_t>(m_texts.get(), m_texts.get() + m_textSize);
+}
+
 int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)
 {
     return ReadText(text, limit);
@@ -267,7 +351,7 @@ void TableFileReader::ReadRecord(void* record, const TableFields::FieldLayout& l
             ReadFloat(FieldAt<float>(record, slot));
             break;
         case FieldKind::WideText:
-            ReadWString(FieldAt<std::u16string>(record, slot), slot.limit);
+            ReadTableText(FieldAt<TableText>(record, slot), slot.limit);
             break;
         }
     }

@@ -47,6 +47,14 @@ public:
     // Return the number of text bytes read, 0 when the count was out of range and the field was skipped.
     int32_t ReadWString(std::u16string& text, int32_t limit);
     int32_t ReadString(std::string& text, int32_t limit);
+    // The same for a record's text: into the table's text block while one is being collected (BeginTexts),
+    // else a copy of its own.
+    int32_t ReadTableText(TableText& text, int32_t limit);
+    // Collects the records' texts of the table being read: each text goes into one block as its length, its units
+    // and a terminator, and the field holds its place until the block is settled (TableText::Settle). TakeTexts
+    // ends the collection and gives the block at its size; the reader keeps its buffer for the next table.
+    void BeginTexts();
+    std::vector<char16_t> TakeTexts();
 
     // Reads every field of a record in file order, by the record's layout.
     void ReadRecord(void* record, const TableFields::FieldLayout& layout);
@@ -89,7 +97,7 @@ private:
     template <class T> void ReadField(T& value)
     {
         if constexpr (TableFields::KindOf<T>::value == TableFields::FieldKind::WideText)
-            ReadWString(value, T::kLimit);
+            ReadTableText(value, T::kLimit);
         else
             ReadValue(value);
     }
@@ -107,6 +115,11 @@ private:
     bool m_open = false;
     int64_t m_sum = 0;
     int32_t m_recordCount = 0;
+    // The texts collected so far; the first unit is no text's, so that place 0 stays the empty text.
+    std::unique_ptr<char16_t[]> m_texts;
+    size_t m_textCapacity = 0;
+    size_t m_textSize = 0;
+    bool m_collectingTexts = false;
     std::string m_tableName;
     std::array<int32_t, 3> m_header{};
 };

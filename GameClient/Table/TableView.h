@@ -15,13 +15,13 @@
 class TableRecordMap
 {
 public:
-    // Takes the records read from a file, in file order.
-    template <class Record> void Assign(std::vector<Record> records)
+    // Takes the records read from a file, in file order, and the block their texts point into.
+    template <class Record> void Assign(std::vector<Record> records, std::vector<char16_t> texts)
     {
-        auto* block = new std::vector<Record>(InKeyOrder(std::move(records)));
-        m_block = Block(block, [](void* held) { delete static_cast<std::vector<Record>*>(held); });
-        m_first = reinterpret_cast<const char*>(block->data());
-        m_count = block->size();
+        auto* block = new Held<Record>{InKeyOrder(std::move(records)), std::move(texts)};
+        m_block = Block(block, [](void* held) { delete static_cast<Held<Record>*>(held); });
+        m_first = reinterpret_cast<const char*>(block->records.data());
+        m_count = block->records.size();
         m_stride = sizeof(Record);
         m_find = &FindIn<Record>;
     }
@@ -41,6 +41,12 @@ public:
 
 private:
     using Block = std::unique_ptr<void, void (*)(void*)>;
+    // The records and the block their texts point into.
+    template <class Record> struct Held
+    {
+        std::vector<Record> records;
+        std::vector<char16_t> texts;
+    };
 
     template <class Record> static int64_t KeyOf(const Record& record) { return static_cast<int64_t>(record.id); }
 
