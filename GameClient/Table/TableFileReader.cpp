@@ -81,8 +81,14 @@ bool TableFileReader::LoadFile(std::string_view root, const std::string& fileNam
 
 bool TableFileReader::LoadLooseFile(const std::string& path)
 {
-    const std::string resolved = OS::ResolvePath(path);
+    // The name as given first; only a name that is not there is looked for without regard to case.
+    std::string resolved = path;
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(resolved.c_str(), "rb"), &std::fclose);
+    if (!file)
+    {
+        resolved = OS::ResolvePath(path);
+        file.reset(std::fopen(resolved.c_str(), "rb"));
+    }
     if (!file)
     {
         return false;

@@ -292,6 +292,15 @@ TEST_F(TableFileReaderTest, AShorterFileAfterALongerOneEndsAtItsOwnEnd)
     EXPECT_EQ(reader.GetSum(), sum);
 }
 
+// A loose file whose name differs from the table's only in case is found, and the folder too.
+TEST_F(TableFileReaderTest, ALooseFileIsFoundWhateverTheCaseOfItsName)
+{
+    m_dir.Write("Table/TB_TEST.RES", File(2, "", ""));
+    EXPECT_TRUE(m_reader.Open(m_dir.File("table"), "tb_Test", 0, false));
+    EXPECT_EQ(m_reader.GetRecordCount(), 2);
+    EXPECT_FALSE(m_reader.Open(m_dir.File("table"), "tb_Other", 0, false));
+}
+
 TEST_F(TableFileReaderTest, HeaderOnlyReadsThreeNumbersAndNothingElse)
 {
     m_dir.Write("Table/Data_c.res", MakeDataCFile(3, -4, 5));
