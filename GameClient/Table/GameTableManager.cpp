@@ -53,7 +53,8 @@ size_t SmallestFileRecord(const TableFields::FieldLayout& layout)
 }
 
 template <class Record>
-bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::string& root, int32_t mode, const char* name)
+bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::string& root, int32_t mode,
+               const char* name)
 {
     reader.Open(root, name, mode, false);
     const int32_t count = reader.GetRecordCount();

@@ -34,7 +34,8 @@ void InGamePanel_cl::SetTitleSignal(const tb_Title_Info& title) const
     const TableText* name = TitleName(title);
     if (name) CGeneralMessageAlarmManager::GetInstance().AddNameAlarm(kTitleAlarmType, *name, false);
     InvokeRoot("SetTitleSignal",
-               VScaleformValueArg{VScaleformValue(name ? name->str() : std::u16string()), GetUIString(kTitleSignalText)});
+               VScaleformValueArg{VScaleformValue(name ? name->str() : std::u16string()),
+                                  GetUIString(kTitleSignalText)});
 }
 
 // The effect lists the skills the new grade opens; which skills those are is not known here yet, so the list is
