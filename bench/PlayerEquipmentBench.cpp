@@ -37,8 +37,9 @@ Testing::CharacterTableRows EquipmentRows()
         item.id = kFirstItem + slot;
         item.Item_Classify = item.id;
         item.Item_Model_ID = 1;
-        item.slotCoverMask = std::u16string(13, u'0');
-        if (slot >= 2) item.slotCoverMask[static_cast<size_t>((slot - 2) % 13)] = u'1';
+        std::u16string mask(13, u'0');
+        if (slot >= 2) mask[static_cast<size_t>((slot - 2) % 13)] = u'1';
+        item.slotCoverMask = mask;
         rows.items.push_back(item);
     }
     return rows;

@@ -31,7 +31,7 @@ void ShowSoulMetrySignal(const SoulMetryInfo& collection)
     if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::ShowGetSoulmetrySignal(*panel, collection, 0, 0);
 }
 
-const std::u16string* SoulMetryName16(uint16_t collectionId)
+const TableText* SoulMetryName16(uint16_t collectionId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_soul_metry* row = tables->GetSoulMetry(collectionId);
@@ -42,7 +42,7 @@ const std::u16string* SoulMetryName16(uint16_t collectionId)
 void ShowSoulMetryReward(const STSoulMetryComplete& record)
 {
     RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
-    const std::u16string* name = SoulMetryName16(SoulMetryMessageId(record.soulMetryId));
+    const TableText* name = SoulMetryName16(SoulMetryMessageId(record.soulMetryId));
     if (record.rewards.empty() || !window || !name) return;
     window->ResetReward();
     window->SetRewardTitle(name->c_str(), 0);

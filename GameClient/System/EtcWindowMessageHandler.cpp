@@ -108,7 +108,7 @@ std::u16string EtcWindowMessageHandler::BuildListText(std::span<const ListedDist
     std::u16string text;
     for (const ListedDistrict& district : districts)
     {
-        const std::u16string* name = findText(district.nameTextId);
+        const TableText* name = findText(district.nameTextId);
         if (!name) continue;
         AppendNumber(text, district.id);
         text += u',';
@@ -117,8 +117,8 @@ std::u16string EtcWindowMessageHandler::BuildListText(std::span<const ListedDist
     }
     for (const ListedMaze& maze : mazes)
     {
-        const std::u16string* name = findText(maze.nameTextId);
-        const std::u16string* subName = findText(maze.subNameTextId);
+        const TableText* name = findText(maze.nameTextId);
+        const TableText* subName = findText(maze.subNameTextId);
         if (!name || !subName) continue;
         AppendNumber(text, maze.id);
         text += u',';
@@ -142,7 +142,7 @@ void EtcWindowMessageHandler::SendTableLists(OS::WindowHandle window)
     std::vector<ListedMaze> mazes;
     for (const tb_Maze_Info& maze : tables->GetTable<tb_Maze_Info>())
         mazes.push_back({maze.id, maze.nameTextId, maze.textId28, maze.difficulty});
-    const TextLookup findText = [tables](uint32_t textId) -> const std::u16string*
+    const TextLookup findText = [tables](uint32_t textId) -> const TableText*
     {
         const tb_UI_String* row = tables->FindUIString(textId);
         return row ? &row->text : nullptr;

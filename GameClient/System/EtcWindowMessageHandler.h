@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class TableText;
 class VCopyDataMessageDataObject;
 
 class EtcWindowMessageHandler : public IVisCallbackHandler_cl
@@ -35,7 +36,7 @@ public:
         uint32_t subNameTextId = 0;
         uint8_t difficulty = 0;
     };
-    using TextLookup = std::function<const std::u16string*(uint32_t textId)>;
+    using TextLookup = std::function<const TableText*(uint32_t textId)>;
     using ChatCommandRunner = std::function<void(const std::u16string& text)>;
 
     EtcWindowMessageHandler() = default;

@@ -495,7 +495,7 @@ void GameWorldManager::PlayWorldBGM()
 {
     const tb_Maze_Info* maze = GetMazeRow();
     const tb_district* district = GetDistrictRow();
-    const std::u16string* music = maze ? &maze->musicName : district ? &district->musicName : nullptr;
+    const TableText* music = maze ? &maze->musicName : district ? &district->musicName : nullptr;
     if (!music) return;
     if (music->size() <= 1)
     {

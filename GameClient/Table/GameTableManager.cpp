@@ -52,28 +52,39 @@ size_t SmallestFileRecord(const TableFields::FieldLayout& layout)
     return std::max<size_t>(bytes, 1);
 }
 
-template <class Record> bool LoadTable(TableRecordMap& records, const std::string& root, int32_t mode, const char* name)
+template <class Record>
+bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::string& root, int32_t mode,
+               const char* name)
 {
-    TableFileReader reader;
     reader.Open(root, name, mode, false);
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
     std::vector<Record> read;
-    std::vector<int64_t> keys;
+    reader.BeginTexts();
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
-    keys.reserve(read.capacity());
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
         reader.ReadFields(read.emplace_back());
-        keys.push_back(static_cast<int64_t>(read.back().id));
     }
-    records.Assign(std::move(read), keys);
+    // Every text of the table in one block, which the records point into from here on.
+    std::vector<char16_t> texts = reader.TakeTexts();
+    for (Record& record : read)
+    {
+        TableFields::ForEach(record,
+                             [&texts](auto& field)
+                             {
+                                 if constexpr (TableFields::KindOf<std::remove_cvref_t<decltype(field)>>::value ==
+                                               TableFields::FieldKind::WideText)
+                                     field.Settle(texts.data());
+                             });
+    }
+    records.Assign(std::move(read), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);
 }
 
-using Loader = bool (*)(TableRecordMap&, const std::string&, int32_t, const char*);
+using Loader = bool (*)(TableRecordMap&, TableFileReader&, const std::string&, int32_t, const char*);
 
 struct LoaderRow
 {
@@ -118,16 +129,16 @@ std::u16string IdTag(uint32_t id)
 
 // Marks a text with its record's id while the switch is on, and cuts the mark (and whatever follows it)
 // once the switch is off, so a text carries the mark at most once.
-void ApplyIdTag(std::u16string& text, uint32_t id, bool showIds)
+void ApplyIdTag(TableText& text, uint32_t id, bool showIds)
 {
     const size_t tag = text.find(kIdTag);
-    if (showIds && tag == std::u16string::npos)
+    if (showIds && tag == TableText::npos)
     {
-        text += IdTag(id);
+        text = text + IdTag(id);
     }
-    else if (!showIds && tag != std::u16string::npos)
+    else if (!showIds && tag != TableText::npos)
     {
-        text.resize(tag);
+        text = text.substr(0, tag);
     }
 }
 } // namespace
@@ -176,9 +187,11 @@ bool GameTableManager::LoadAll(std::string_view tableRoot)
     }
     LoadDataC();
     const int32_t mode = TableConfig::OpenMode();
+    // One reader for every file, so that its buffer is allocated once for the largest.
+    TableFileReader reader;
     for (size_t i = 0; i < std::size(kLoaders); ++i)
     {
-        if (!kLoaders[i].load(m_tables[i], m_tableRoot, mode, kLoaders[i].name))
+        if (!kLoaders[i].load(m_tables[i], reader, m_tableRoot, mode, kLoaders[i].name))
         {
             return false;
         }
@@ -234,7 +247,7 @@ const tb_Cinema_String* GameTableManager::FindCinemaString(uint32_t id)
     bool anyTagged = false;
     for (const auto& text : record->texts)
     {
-        anyTagged = anyTagged || text.find(kIdTag) != std::u16string::npos;
+        anyTagged = anyTagged || text.find(kIdTag) != TableText::npos;
     }
     const bool showIds = TableConfig::ShowTableIds();
     if (showIds == anyTagged)

@@ -101,7 +101,7 @@ template <class T> constexpr uint16_t LimitOf()
 
 void AddSlot(FieldLayout& layout, FieldKind kind, uint16_t limit, const void* record, const void* field);
 
-// The record's fields in file order; a wide text's slot points at its std::u16string.
+// The record's fields in file order; a wide text's slot points at its TableText.
 template <class Record> const FieldLayout& LayoutOf()
 {
     static const FieldLayout layout = []

@@ -23,7 +23,9 @@ TableFileReader::~TableFileReader()
 
 bool TableFileReader::Open(std::string_view root, std::string_view tableName, int32_t mode, bool headerOnly)
 {
-    Close();
+    m_size = 0;
+    m_position = 0;
+    m_open = false;
     m_tableName.assign(tableName);
     m_sum = 0;
     m_recordCount = 0;
@@ -79,22 +81,30 @@ bool TableFileReader::LoadFile(std::string_view root, const std::string& fileNam
 
 bool TableFileReader::LoadLooseFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(OS::ResolvePath(path).c_str(), "rb"), &std::fclose);
+    // The name as given first; only a name that is not there is looked for without regard to case.
+    std::string resolved = path;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(resolved.c_str(), "rb"), &std::fclose);
+    if (!file)
+    {
+        resolved = OS::ResolvePath(path);
+        file.reset(std::fopen(resolved.c_str(), "rb"));
+    }
     if (!file)
     {
         return false;
     }
     // One read at the file's size; a file that grows meanwhile is read on to its end.
     std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(OS::ResolvePath(path), error);
-    m_bytes.resize(error ? 0 : static_cast<size_t>(size));
-    size_t held = m_bytes.empty() ? 0 : std::fread(m_bytes.data(), 1, m_bytes.size(), file.get());
-    m_bytes.resize(held);
+    const uintmax_t size = std::filesystem::file_size(resolved, error);
+    Reserve(error ? 0 : static_cast<size_t>(size), 0);
+    m_size = m_capacity == 0 ? 0 : std::fread(m_buffer.get(), 1, error ? 0 : static_cast<size_t>(size), file.get());
     uint8_t chunk[4096];
     size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof(chunk), file.get())) > 0)
     {
-        m_bytes.insert(m_bytes.end(), chunk, chunk + got);
+        Reserve(m_size + got, m_size);
+        std::memcpy(m_buffer.get() + m_size, chunk, got);
+        m_size += got;
     }
     return std::ferror(file.get()) == 0;
 }
@@ -109,28 +119,45 @@ bool TableFileReader::LoadEngineFile(const std::string& path)
     const int64_t size = stream->GetSize();
     if (size > 0)
     {
-        m_bytes.resize(static_cast<size_t>(size));
-        m_bytes.resize(stream->Read(m_bytes.data(), m_bytes.size()));
+        Reserve(static_cast<size_t>(size), 0);
+        m_size = std::min<size_t>(stream->Read(m_buffer.get(), static_cast<size_t>(size)), static_cast<size_t>(size));
     }
     return true;
 }
 
+void TableFileReader::Reserve(size_t bytes, size_t kept)
+{
+    if (bytes <= m_capacity)
+    {
+        return;
+    }
+    const size_t capacity = std::max(bytes, m_capacity * 2);
+    std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+    if (kept > 0)
+    {
+        std::memcpy(grown.get(), m_buffer.get(), kept);
+    }
+    m_buffer = std::move(grown);
+    m_capacity = capacity;
+}
+
 void TableFileReader::Close()
 {
-    m_bytes.clear();
-    m_bytes.shrink_to_fit();
+    m_buffer.reset();
+    m_capacity = 0;
+    m_size = 0;
     m_position = 0;
     m_open = false;
 }
 
 bool TableFileReader::Take(void* destination, size_t size)
 {
-    if (!m_open || m_bytes.size() - m_position < size)
+    if (!m_open || m_size - m_position < size)
     {
-        m_position = m_bytes.size();
+        m_position = m_size;
         return false;
     }
-    std::memcpy(destination, m_bytes.data() + m_position, size);
+    std::memcpy(destination, m_buffer.get() + m_position, size);
     m_position += size;
     return true;
 }
@@ -177,14 +204,14 @@ template <class Char> int32_t TableFileReader::ReadText(std::basic_string<Char>&
         return 0;
     }
     const size_t bytes = static_cast<size_t>(count) * sizeof(Char);
-    if (m_bytes.size() - m_position < bytes)
+    if (m_size - m_position < bytes)
     {
-        m_position = m_bytes.size();
+        m_position = m_size;
         text.clear();
         return 0;
     }
     // The text is taken straight from the file's bytes, up to its first terminator.
-    const uint8_t* units = m_bytes.data() + m_position;
+    const uint8_t* units = m_buffer.get() + m_position;
     m_position += bytes;
     size_t length = 0;
     if constexpr (std::is_same_v<Char, char16_t>)
@@ -204,6 +231,90 @@ template <class Char> int32_t TableFileReader::ReadText(std::basic_string<Char>&
     text.resize(length);
     std::memcpy(text.data(), units, length * sizeof(Char));
     return static_cast<int32_t>(bytes);
+}
+
+int32_t TableFileReader::ReadTableText(TableText& text, int32_t limit)
+{
+    if (!m_collectingTexts)
+    {
+        std::u16string read = text;
+        const int32_t bytes = ReadWString(read, limit);
+        text = read;
+        return bytes;
+    }
+    int16_t count = 0;
+    if (!Take(&count, sizeof(count)))
+    {
+        text.SetPlace(0);
+        return 0;
+    }
+    if (count <= 0 || count > limit || count > kMaxTextLimit)
+    {
+        return 0;
+    }
+    const size_t units = static_cast<size_t>(count);
+    const size_t bytes = units * sizeof(char16_t);
+    if (m_size - m_position < bytes)
+    {
+        m_position = m_size;
+        text.SetPlace(0);
+        return 0;
+    }
+    // One pass over the units where they lie in the file (each read with a copy of its own, as they need not be
+    // aligned) sums them, finds the terminator and copies them behind the place of the text's length.
+    if (m_textSize + units + 2 > m_textCapacity)
+    {
+        const size_t capacity = std::max(m_textSize + units + 2, m_textCapacity * 2);
+        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
+        std::memcpy(grown.get(), m_texts.get(), m_textSize * sizeof(char16_t));
+        m_texts = std::move(grown);
+        m_textCapacity = capacity;
+    }
+    char16_t* place = m_texts.get() + m_textSize;
+    const uint8_t* from = m_buffer.get() + m_position;
+    m_position += bytes;
+    int64_t sum = static_cast<int64_t>(units);
+    size_t length = units;
+    for (size_t i = 0; i < units; ++i)
+    {
+        char16_t unit = 0;
+        std::memcpy(&unit, from + i * sizeof(char16_t), sizeof(unit));
+        place[1 + i] = unit;
+        sum += (unit & 0xFF) + (unit >> 8);
+        if (unit == 0 && length == units)
+        {
+            length = i;
+        }
+    }
+    m_sum = TableSum::Add(m_sum, sum);
+    if (length == 0)
+    {
+        text.SetPlace(0);
+        return static_cast<int32_t>(bytes);
+    }
+    place[0] = static_cast<char16_t>(length);
+    place[1 + length] = u'\0';
+    text.SetPlace(m_textSize * sizeof(char16_t));
+    m_textSize += length + 2;
+    return static_cast<int32_t>(bytes);
+}
+
+void TableFileReader::BeginTexts()
+{
+    if (m_textCapacity == 0)
+    {
+        m_textCapacity = 4096;
+        m_texts.reset(new char16_t[m_textCapacity]);
+    }
+    m_texts[0] = u'\0';
+    m_textSize = 1;
+    m_collectingTexts = true;
+}
+
+std::vector<char16_t> TableFileReader::TakeTexts()
+{
+    m_collectingTexts = false;
+    return std::vector<char16_t>(m_texts.get(), m_texts.get() + m_textSize);
 }
 
 int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)
@@ -246,7 +357,7 @@ void TableFileReader::ReadRecord(void* record, const TableFields::FieldLayout& l
             ReadFloat(FieldAt<float>(record, slot));
             break;
         case FieldKind::WideText:
-            ReadWString(FieldAt<std::u16string>(record, slot), slot.limit);
+            ReadTableText(FieldAt<TableText>(record, slot), slot.limit);
             break;
         }
     }

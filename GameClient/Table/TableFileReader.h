@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     // reads the record count, or with headerOnly the three header values. Returns whether the count is above
     // 0 (with headerOnly: whether the file opened); false for a missing file or an unknown mode.
     bool Open(std::string_view root, std::string_view tableName, int32_t mode, bool headerOnly);
+    // Frees the file's bytes; Open keeps them for the next file.
     void Close();
 
     uint8_t ReadByte(uint8_t& value);
@@ -45,6 +47,14 @@ public:
     // Return the number of text bytes read, 0 when the count was out of range and the field was skipped.
     int32_t ReadWString(std::u16string& text, int32_t limit);
     int32_t ReadString(std::string& text, int32_t limit);
+    // The same for a record's text: into the table's text block while one is being collected (BeginTexts),
+    // else a copy of its own.
+    int32_t ReadTableText(TableText& text, int32_t limit);
+    // Collects the records' texts of the table being read: each text goes into one block as its length, its units
+    // and a terminator, and the field holds its place until the block is settled (TableText::Settle). TakeTexts
+    // ends the collection and gives the block at its size; the reader keeps its buffer for the next table.
+    void BeginTexts();
+    std::vector<char16_t> TakeTexts();
 
     // Reads every field of a record in file order, by the record's layout.
     void ReadRecord(void* record, const TableFields::FieldLayout& layout);
@@ -58,8 +68,8 @@ public:
     bool IsOpen() const { return m_open; }
     // True once every byte of the file has been read (at once without a file): a read that meets the end
     // takes what is left, so a count that claims more than the file holds cannot keep the loader going.
-    bool IsAtEnd() const { return m_position >= m_bytes.size(); }
-    size_t GetRemainingBytes() const { return m_bytes.size() - std::min(m_position, m_bytes.size()); }
+    bool IsAtEnd() const { return m_position >= m_size; }
+    size_t GetRemainingBytes() const { return m_size - std::min(m_position, m_size); }
     int64_t GetSum() const { return m_sum; }
     int32_t GetRecordCount() const { return m_recordCount; }
     const std::string& GetTableName() const { return m_tableName; }
@@ -73,13 +83,13 @@ private:
     // The bounds check and a copy of the value's own size, which compiles to one load.
     template <class T> T ReadValue(T& value)
     {
-        if (!m_open || m_bytes.size() - m_position < sizeof(T))
+        if (!m_open || m_size - m_position < sizeof(T))
         {
-            m_position = m_bytes.size();
+            m_position = m_size;
             value = T{};
             return value;
         }
-        std::memcpy(&value, m_bytes.data() + m_position, sizeof(T));
+        std::memcpy(&value, m_buffer.get() + m_position, sizeof(T));
         m_position += sizeof(T);
         m_sum = TableSum::Add(m_sum, TableSum::Of(value));
         return value;
@@ -87,18 +97,29 @@ private:
     template <class T> void ReadField(T& value)
     {
         if constexpr (TableFields::KindOf<T>::value == TableFields::FieldKind::WideText)
-            ReadWString(value, T::kLimit);
+            ReadTableText(value, T::kLimit);
         else
             ReadValue(value);
     }
     template <class Char> int32_t ReadText(std::basic_string<Char>& text, int32_t limit);
 
+    // Makes room for the bytes, keeping the first `kept`; the buffer only grows, so a reader that opens one file
+    // after another allocates once for the largest and its bytes are never cleared before they are read over.
+    void Reserve(size_t bytes, size_t kept);
+
     // The whole file is read when it opens; the fields are then taken from memory.
-    std::vector<uint8_t> m_bytes;
+    std::unique_ptr<uint8_t[]> m_buffer;
+    size_t m_capacity = 0;
+    size_t m_size = 0;
     size_t m_position = 0;
     bool m_open = false;
     int64_t m_sum = 0;
     int32_t m_recordCount = 0;
+    // The texts collected so far; the first unit is no text's, so that place 0 stays the empty text.
+    std::unique_ptr<char16_t[]> m_texts;
+    size_t m_textCapacity = 0;
+    size_t m_textSize = 0;
+    bool m_collectingTexts = false;
     std::string m_tableName;
     std::array<int32_t, 3> m_header{};
 };

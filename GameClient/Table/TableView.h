@@ -1,75 +1,90 @@
 #pragma once
-// The storage of one table and a typed view of it. A table keeps its records in one block, in file order, and an
-// index of (key, record) sorted by the record's key widened to 64 bits, so that every table shares one index type
-// (two hundred record types cost one template instantiation of it) and a record never moves once the load has
-// stored it. When a file holds a key twice, the later record is the one found.
+// The storage of one table and a typed view of it. A table keeps its records in one block in ascending order of
+// the record's key widened to 64 bits, and a look-up searches the block itself by halves, so that a table costs no
+// index beside its records and a record never moves once the load has stored it. A file's records are usually in
+// key order already and are then kept as read; otherwise they are put in order once. When a file holds a key twice,
+// the later record is the one kept.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 class TableRecordMap
 {
 public:
-    struct Entry
+    // Takes the records read from a file, in file order, and the block their texts point into.
+    template <class Record> void Assign(std::vector<Record> records, std::vector<char16_t> texts)
     {
-        int64_t key;
-        const void* record;
-    };
-    using const_iterator = std::vector<Entry>::const_iterator;
-
-    // Takes the records read from a file, in file order, with each record's widened key.
-    template <class Record> void Assign(std::vector<Record> records, const std::vector<int64_t>& keys)
-    {
-        auto* block = new std::vector<Record>(std::move(records));
-        m_block = Block(block, [](void* held) { delete static_cast<std::vector<Record>*>(held); });
-        m_entries.clear();
-        m_entries.reserve(block->size());
-        for (size_t i = 0; i < block->size(); ++i)
-            m_entries.push_back(Entry{keys[i], &(*block)[i]});
-        KeepLastOfEachKey();
+        auto* block = new Held<Record>{InKeyOrder(std::move(records)), std::move(texts)};
+        m_block = Block(block, [](void* held) { delete static_cast<Held<Record>*>(held); });
+        m_first = reinterpret_cast<const char*>(block->records.data());
+        m_count = block->records.size();
+        m_stride = sizeof(Record);
+        m_find = &FindIn<Record>;
     }
     void clear()
     {
-        m_entries.clear();
-        m_entries.shrink_to_fit();
         m_block.reset();
+        m_first = nullptr;
+        m_count = 0;
     }
 
     // The record under the widened key; null when there is none.
-    const void* Find(int64_t key) const
-    {
-        const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                            [](const Entry& entry, int64_t wanted) { return entry.key < wanted; });
-        return found != m_entries.end() && found->key == key ? found->record : nullptr;
-    }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
+    const void* Find(int64_t key) const { return m_count > 0 ? m_find(*this, key) : nullptr; }
+    // The record at the place in key order; the place is below size().
+    const void* At(size_t place) const { return m_first + place * m_stride; }
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
 
 private:
     using Block = std::unique_ptr<void, void (*)(void*)>;
-
-    void KeepLastOfEachKey()
+    // The records and the block their texts point into.
+    template <class Record> struct Held
     {
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const Entry& left, const Entry& right) { return left.key < right.key; });
-        // Of a run of equal keys the last in file order stays, as a later row replaces an earlier one.
-        size_t kept = 0;
-        for (size_t i = 0; i < m_entries.size(); ++i)
-        {
-            if (i + 1 < m_entries.size() && m_entries[i + 1].key == m_entries[i].key)
-                continue;
-            m_entries[kept++] = m_entries[i];
-        }
-        m_entries.resize(kept);
+        std::vector<Record> records;
+        std::vector<char16_t> texts;
+    };
+
+    template <class Record> static int64_t KeyOf(const Record& record) { return static_cast<int64_t>(record.id); }
+
+    template <class Record> static const void* FindIn(const TableRecordMap& map, int64_t key)
+    {
+        const auto* first = reinterpret_cast<const Record*>(map.m_first);
+        const Record* found = std::lower_bound(first, first + map.m_count, key, [](const Record& record, int64_t wanted)
+                                               { return KeyOf(record) < wanted; });
+        return found != first + map.m_count && KeyOf(*found) == key ? found : nullptr;
     }
 
-    std::vector<Entry> m_entries;
+    template <class Record> static std::vector<Record> InKeyOrder(std::vector<Record> records)
+    {
+        const auto ascending = [](const Record& left, const Record& right) { return KeyOf(left) < KeyOf(right); };
+        if (std::adjacent_find(records.begin(), records.end(), [&](const Record& left, const Record& right)
+                               { return !ascending(left, right); }) == records.end())
+            return records;
+        std::vector<size_t> order(records.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t left, size_t right) { return ascending(records[left], records[right]); });
+        // Of a run of equal keys the last in file order stays, as a later row replaces an earlier one.
+        std::vector<Record> sorted;
+        sorted.reserve(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            if (i + 1 < order.size() && KeyOf(records[order[i + 1]]) == KeyOf(records[order[i]]))
+                continue;
+            sorted.push_back(std::move(records[order[i]]));
+        }
+        return sorted;
+    }
+
     Block m_block{nullptr, [](void*) {}};
+    const char* m_first = nullptr;
+    size_t m_count = 0;
+    size_t m_stride = 0;
+    const void* (*m_find)(const TableRecordMap&, int64_t) = nullptr;
 };
 
 // The records of one table in ascending key order.
@@ -86,31 +101,32 @@ public:
         using reference = const Record&;
 
         Iterator() = default;
-        explicit Iterator(TableRecordMap::const_iterator position) : m_position(position) {}
+        Iterator(const TableRecordMap& records, size_t place) : m_records(&records), m_place(place) {}
 
-        const Record& operator*() const { return *static_cast<const Record*>(m_position->record); }
-        const Record* operator->() const { return static_cast<const Record*>(m_position->record); }
+        const Record& operator*() const { return *static_cast<const Record*>(m_records->At(m_place)); }
+        const Record* operator->() const { return static_cast<const Record*>(m_records->At(m_place)); }
         Iterator& operator++()
         {
-            ++m_position;
+            ++m_place;
             return *this;
         }
         Iterator operator++(int)
         {
             Iterator before = *this;
-            ++m_position;
+            ++m_place;
             return before;
         }
         bool operator==(const Iterator&) const = default;
 
     private:
-        TableRecordMap::const_iterator m_position;
+        const TableRecordMap* m_records = nullptr;
+        size_t m_place = 0;
     };
 
     explicit TableView(const TableRecordMap& records) : m_records(&records) {}
 
-    Iterator begin() const { return Iterator(m_records->begin()); }
-    Iterator end() const { return Iterator(m_records->end()); }
+    Iterator begin() const { return Iterator(*m_records, 0); }
+    Iterator end() const { return Iterator(*m_records, m_records->size()); }
     size_t size() const { return m_records->size(); }
     bool empty() const { return m_records->empty(); }
 

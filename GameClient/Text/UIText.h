@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class VString;
 
@@ -18,6 +19,12 @@ public:
     UITextArg(const char16_t* text) : m_present(text != nullptr), m_text(text ? text : u"") {}
     UITextArg(const std::u16string& text) : m_present(true), m_text(text) {}
     UITextArg(std::u16string_view text) : m_present(true), m_text(text) {}
+    // Any other text that views as one (a table record's text).
+    template <class Text>
+        requires std::is_convertible_v<const Text&, std::u16string_view>
+    UITextArg(const Text& text) : m_present(true), m_text(text)
+    {
+    }
 
     bool IsPresent() const { return m_present; }
     std::u16string_view Text() const { return m_text; }

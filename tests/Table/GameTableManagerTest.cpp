@@ -287,6 +287,44 @@ TEST_F(GameTableManagerTest, TheLastRecordWithAKeyWins)
     EXPECT_EQ(Stored<tb_Disassemble>(), (std::vector<tb_Disassemble>{{5}, {9}}));
 }
 
+// A text holds its units up to the first terminator the file gives it, is itself terminated, and its bytes
+// all count in the file's sum however short it is kept.
+TEST_F(GameTableManagerTest, TextsEndAtTheirFirstTerminatorAndKeepTheirUnits)
+{
+    struct TextCase
+    {
+        const char* name;
+        std::u16string written;
+        std::u16string kept;
+    };
+    const TextCase cases[] = {
+        {"whole", u"Sword of \u00e9\u4e00", u"Sword of \u00e9\u4e00"},
+        {"cut at a terminator", std::u16string(u"AB\0C", 4), u"AB"},
+        {"a terminator first", std::u16string(u"\0x", 2), u""},
+        {"the longest", std::u16string(2047, u'\u4e01'), std::u16string(2047, u'\u4e01')},
+        {"one unit", u"Z", u"Z"},
+    };
+    std::vector<tb_UI_String> rows;
+    for (const TextCase& c : cases)
+    {
+        tb_UI_String row;
+        row.id = static_cast<uint16_t>(rows.size() + 1);
+        row.text = c.written;
+        rows.push_back(row);
+    }
+    Testing::WriteTable(m_root, "tb_UI_String", rows);
+    ASSERT_TRUE(Load());
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE(cases[i].name);
+        const tb_UI_String* row = m_tables.Find<tb_UI_String>(static_cast<uint16_t>(i + 1));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(std::u16string(row->text), cases[i].kept);
+        EXPECT_EQ(row->text.size(), cases[i].kept.size());
+        EXPECT_EQ(row->text.c_str()[row->text.size()], u'\0');
+    }
+}
+
 TEST_F(GameTableManagerTest, KeysOrderAtTheirOwnWidthAndSignedness)
 {
     Testing::WriteTable(m_root, "tb_district",

@@ -272,6 +272,35 @@ TEST_F(TableFileReaderTest, OpenReportsRecordsOnlyForAKnownModeAndAPositiveCount
     EXPECT_FALSE(m_reader.Open(m_dir.File("Table"), "tb_Test", -1, false));
 }
 
+// The loader reads every table through one reader: a shorter file after a longer one ends where it ends, and
+// nothing of the longer file is read or summed after it.
+TEST_F(TableFileReaderTest, AShorterFileAfterALongerOneEndsAtItsOwnEnd)
+{
+    TableFileReader& reader = Open(File(3, BytesOf(uint32_t{7}) + BytesOf(uint32_t{8}) + BytesOf(uint32_t{9}), ""));
+    uint32_t value = 0;
+    reader.ReadInt(value);
+    Open(File(1, BytesOf(uint32_t{5}), "ab"));
+    EXPECT_EQ(reader.GetRecordCount(), 1);
+    EXPECT_EQ(reader.ReadInt(value), 5u);
+    EXPECT_EQ(reader.GetSum(), 5);
+    std::string trailer;
+    EXPECT_EQ(reader.ReadString(trailer, 32), 2);
+    EXPECT_EQ(trailer, "ab");
+    EXPECT_TRUE(reader.IsAtEnd());
+    const int64_t sum = reader.GetSum();
+    EXPECT_EQ(reader.ReadInt(value), 0u);
+    EXPECT_EQ(reader.GetSum(), sum);
+}
+
+// A loose file whose name differs from the table's only in case is found, and the folder too.
+TEST_F(TableFileReaderTest, ALooseFileIsFoundWhateverTheCaseOfItsName)
+{
+    m_dir.Write("Table/TB_TEST.RES", File(2, "", ""));
+    EXPECT_TRUE(m_reader.Open(m_dir.File("table"), "tb_Test", 0, false));
+    EXPECT_EQ(m_reader.GetRecordCount(), 2);
+    EXPECT_FALSE(m_reader.Open(m_dir.File("table"), "tb_Other", 0, false));
+}
+
 TEST_F(TableFileReaderTest, HeaderOnlyReadsThreeNumbersAndNothingElse)
 {
     m_dir.Write("Table/Data_c.res", MakeDataCFile(3, -4, 5));

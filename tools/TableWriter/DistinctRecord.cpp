@@ -1,5 +1,7 @@
 #include "tools/TableWriter/DistinctRecord.h"
 
+#include "GameClient/Table/TableText.h"
+
 #include <string>
 
 void FillDistinct(void* record, const TableFields::FieldLayout& layout, uint32_t seed)
@@ -34,7 +36,7 @@ void FillDistinct(void* record, const TableFields::FieldLayout& layout, uint32_t
             FieldAt<float>(record, slot) = static_cast<float>(index) + 0.25f * static_cast<float>(seed % 4) - 7.5f;
             break;
         case FieldKind::WideText:
-            FieldAt<std::u16string>(record, slot) = std::u16string{u'\u00e9', static_cast<char16_t>(u'A' + index % 26),
+            FieldAt<TableText>(record, slot) = std::u16string{u'\u00e9', static_cast<char16_t>(u'A' + index % 26),
                                                                    static_cast<char16_t>(0x4E00 + value % 512)};
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "GameClient/Table/MD5HexString.h"
 #include "GameClient/Table/TableSum.h"
+#include "GameClient/Table/TableText.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <bit>
@@ -74,7 +75,7 @@ void TableFileWriter::WriteFields(const void* record, const TableFields::FieldLa
             Write(FieldAt<float>(record, slot));
             break;
         case FieldKind::WideText:
-            Write(std::u16string_view(FieldAt<std::u16string>(record, slot)));
+            Write(FieldAt<TableText>(record, slot).View());
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRow.h"
+#include "GameClient/Table/TableText.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -101,7 +102,7 @@ bool ParseField(std::string_view column, void* record, const TableFields::FieldS
         return ParseNumber(column, FieldAt<float>(record, slot));
     case FieldKind::WideText:
     {
-        std::u16string& text = FieldAt<std::u16string>(record, slot);
+        TableText& text = FieldAt<TableText>(record, slot);
         text = OS::Utf8ToUtf16(Unescape(column));
         return text.size() <= slot.limit;
     }

@@ -110,8 +110,8 @@ struct tb_Maze_Info
     uint32_t PrerequisiteMazeId() const { return f18; }
     uint16_t ListNameTextId() const { return textId28; }
     uint16_t SecondLabelTextId() const { return textId30; }
-    const std::u16string& ListImageName() const { return listImageName; }
-    const std::u16string& EntranceSoundName() const { return entranceSoundName; }
+    const TableText& ListImageName() const { return listImageName; }
+    const TableText& EntranceSoundName() const { return entranceSoundName; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.f3, r.elementKey, r.requiredLevel, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,

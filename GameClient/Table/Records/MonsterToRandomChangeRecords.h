@@ -17,7 +17,7 @@ struct tb_Monster
     WText<2047> f5;
     // The monster's icon name in the lists that show it (the tower's monster list): the row's first wide text
     // after its name.
-    const std::u16string& IconName() const { return f5; }
+    const TableText& IconName() const { return f5; }
     std::array<uint32_t, 3> defaultPartIds{};
     uint8_t nation = 0;
     // The monster groups it belongs to; 0 none. A quest may ask the player to hunt a whole group.

@@ -89,7 +89,7 @@ int32_t MouseButtonKeyCode(int32_t button)
                                                                                    : CKeyOption::kNoKey;
 }
 
-const std::u16string* FindTutorialText(int32_t textId)
+const TableText* FindTutorialText(int32_t textId)
 {
     if (textId < 0 || textId > UINT16_MAX) return nullptr;
     const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(static_cast<uint16_t>(textId));
@@ -98,8 +98,8 @@ const std::u16string* FindTutorialText(int32_t textId)
 
 std::u16string TextOrEmpty(int32_t textId)
 {
-    const std::u16string* text = FindTutorialText(textId);
-    return text ? *text : std::u16string();
+    const TableText* text = FindTutorialText(textId);
+    return text ? text->str() : std::u16string();
 }
 
 // The two texts of the local character's class on the opened pop-up (classes 1 and 6 share theirs).
@@ -125,7 +125,7 @@ void PostToChat(const std::u16string& text)
 
 void TutorialDialog_cl::SetTutorialNotics(int32_t textId) const
 {
-    const std::u16string* text = FindTutorialText(textId);
+    const TableText* text = FindTutorialText(textId);
     if (!text)
     {
         CDebugLog::GetInstance()->ShowLog(
@@ -143,7 +143,7 @@ void TutorialDialog_cl::DeleteTutorialNotics() const
 
 void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
 {
-    const std::u16string* text = FindTutorialText(textId);
+    const TableText* text = FindTutorialText(textId);
     if (!text)
     {
         CDebugLog::GetInstance()->ShowLog(
@@ -217,7 +217,7 @@ void TutorialDialog_cl::SetNameTexts() const
     VScaleformValueArg names(kNameTextCount);
     for (int32_t i = 0; i < kNameTextCount; ++i)
     {
-        const std::u16string* text = FindTutorialText(kFirstNameText + i);
+        const TableText* text = FindTutorialText(kFirstNameText + i);
         if (!text) return;
         names.Set(static_cast<uint32_t>(i), VScaleformValue(text->substr(0, kNameTextLength)));
     }

@@ -23,7 +23,7 @@ constexpr uint16_t kGradeUpTitle = 5060;
 constexpr uint16_t kGradeUpTitleWithoutPlayer = 5061;
 constexpr uint16_t kGradeUpSubtitle = 5090;
 
-const std::u16string* TitleName(const tb_Title_Info& title)
+const TableText* TitleName(const tb_Title_Info& title)
 {
     const tb_Title_String* row = GameTableManager::GetInstance()->FindTitleString(title.titleStringId);
     return row ? &row->texts[0] : nullptr;
@@ -32,10 +32,11 @@ const std::u16string* TitleName(const tb_Title_Info& title)
 
 void InGamePanel_cl::SetTitleSignal(const tb_Title_Info& title) const
 {
-    const std::u16string* name = TitleName(title);
+    const TableText* name = TitleName(title);
     if (name) CGeneralMessageAlarmManager::GetInstance().AddNameAlarm(kTitleAlarmType, *name, false);
     InvokeRoot("SetTitleSignal",
-               VScaleformValueArg{VScaleformValue(name ? *name : std::u16string()), GetUIString(kTitleSignalText)});
+               VScaleformValueArg{VScaleformValue(name ? name->str() : std::u16string()),
+                                  GetUIString(kTitleSignalText)});
 }
 
 // The effect lists the skills the new grade opens; which skills those are is not known here yet, so the list is

@@ -42,10 +42,10 @@ GameTableManager& TalkSpeechTables()
     return *GameTableManager::GetInstance();
 }
 
-const std::u16string* TalkSpeechText(uint32_t textId)
+const TableText* TalkSpeechText(uint32_t textId)
 {
     const tb_Speech_String* row = TalkSpeechTables().FindSpeechString(textId);
-    return row ? &static_cast<const std::u16string&>(row->text) : nullptr;
+    return row ? &row->text : nullptr;
 }
 
 // The player's class index 0..5; -1 without a player or outside the six classes.
@@ -113,11 +113,11 @@ void TalkSpeechFillClassSpeech(const tb_Speech& speech, TalkSpeechShownSpeech& s
         shown.playerName = me->GetNameW();
     }
     shown.playerArgument = row->f8_13[index];
-    if (const std::u16string* line = TalkSpeechText(row->perClass2[index]))
+    if (const TableText* line = TalkSpeechText(row->perClass2[index]))
         shown.text = NPCTalkDialog_cl::_ReplaceSpeechTags(*line);
     shown.speakerNpcId = row->perClass32[index];
     shown.npcArgument = row->f26_31[index];
-    if (const std::u16string* line = TalkSpeechText(row->perClass20[index]))
+    if (const TableText* line = TalkSpeechText(row->perClass20[index]))
         shown.text = NPCTalkDialog_cl::_ReplaceSpeechTags(*line);
 }
 
@@ -156,7 +156,7 @@ void NPCTalkDialog_cl::_ShowSpeech(const tb_Speech* speech)
     {
         shown.speakerNpcId = speech->SpeakerNpcId();
         shown.npcArgument = speech->PortraitArgument();
-        if (const std::u16string* text = TalkSpeechText(speech->TextId())) shown.text = _ReplaceSpeechTags(*text);
+        if (const TableText* text = TalkSpeechText(speech->TextId())) shown.text = _ReplaceSpeechTags(*text);
     }
     TalkSpeechFillSpeaker(shown);
     const std::u16string empty;
@@ -340,7 +340,7 @@ std::u16string NPCTalkDialog_cl::_ReplaceSpeechTags(std::u16string text)
         if (tag.empty()) continue;
         if (row.Kind() == kTalkSpeechClassTextTag && classIndex >= 0)
         {
-            if (const std::u16string* replacement = TalkSpeechText(row.ClassTextId(static_cast<size_t>(classIndex))))
+            if (const TableText* replacement = TalkSpeechText(row.ClassTextId(static_cast<size_t>(classIndex))))
                 text = ReplaceAll(std::move(text), tag, *replacement);
         }
         else if (row.Kind() == kTalkSpeechPlayerNameTag && tag == kTalkSpeechPlayerNameTagText)

@@ -17,9 +17,9 @@ namespace
 constexpr int32_t kFullIconAge = 15;
 
 // Younger players see the alternative icon, when the card has one.
-const std::u16string& ChosenIcon(const tb_Akashic_Records& record, const std::u16string& icon)
+const TableText& ChosenIcon(const tb_Akashic_Records& record, const TableText& icon)
 {
-    const std::u16string& alternative = record.f11_13[1];
+    const TableText& alternative = record.f11_13[1];
     const WidgetEnvironment& widgets = GetWidgetEnvironment();
     const int32_t age = widgets.contentAge();
     return (age >= kFullIconAge || alternative.size() < 2) ? icon : alternative;

@@ -226,7 +226,7 @@ const char* VUserInterfaceItem::GetIconUrl(int32_t variant) const
 {
     static std::string s_url;
     if (!m_scriptRow) return nullptr;
-    const std::u16string* name = &m_scriptRow->iconName;
+    const TableText* name = &m_scriptRow->iconName;
     if (variant > 0 && static_cast<size_t>(variant) <= m_scriptRow->texts.size())
         name = &m_scriptRow->texts[variant - 1];
     s_url = OS::Format("%s.png", WideToStdString(name->c_str()).c_str());

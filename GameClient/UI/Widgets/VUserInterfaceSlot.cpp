@@ -1,11 +1,12 @@
 #include "GameClient/UI/Widgets/VUserInterfaceSlot.h"
 
+#include "GameClient/Table/TableText.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
-void VUserInterfaceSlot::ShowIconCell(bool show, const std::u16string* iconName)
+void VUserInterfaceSlot::ShowIconCell(bool show, const TableText* iconName)
 {
     const VScaleformValue iconManager = GetIconManagerValue();
     if (!show)

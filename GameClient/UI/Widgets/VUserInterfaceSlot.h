@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class TableText;
+
 class VUserInterfaceSlot
 {
 public:
@@ -51,7 +53,7 @@ protected:
     // Quick-slot and cube cells draw with the icon functions of the "IconManager" clip: shown, the icon (a
     // wide name, sent in the multibyte form without extension) is inserted; hidden, it is deleted. The shown
     // bit follows even without the clip.
-    void ShowIconCell(bool show, const std::u16string* iconName);
+    void ShowIconCell(bool show, const TableText* iconName);
 
     uint32_t m_slotFlags = kSlotEmpty;
     int32_t m_slotGroup = -1;
