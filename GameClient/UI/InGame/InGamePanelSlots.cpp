@@ -92,11 +92,18 @@ constexpr int32_t BuildRank(uint8_t slot)
     return slot * 10;
 }
 
+// A row holds a class when it carries a slot (the factory is not compared: the undefined-behaviour sanitizer makes
+// a comparison of function addresses no constant expression).
+constexpr bool HoldsClass(const InGamePanelSlot& row)
+{
+    return row.slot != -1;
+}
+
 constexpr size_t CountDialogRows()
 {
     size_t count = 0;
     for (size_t i = 0; i < InGameSlots::kFirstWidgetSlot; ++i)
-        if (!kSlots[i].IsEmpty()) ++count;
+        if (HoldsClass(kSlots[i])) ++count;
     return count;
 }
 
@@ -106,7 +113,7 @@ constexpr std::array<uint8_t, CountDialogRows()> DialogBuildOrder()
     size_t count = 0;
     for (size_t i = 0; i < InGameSlots::kFirstWidgetSlot; ++i)
     {
-        if (kSlots[i].IsEmpty()) continue;
+        if (!HoldsClass(kSlots[i])) continue;
         const uint8_t slot = static_cast<uint8_t>(i);
         size_t at = count++;
         for (; at > 0 && BuildRank(order[at - 1]) > BuildRank(slot); --at)

@@ -103,6 +103,20 @@ protected:
         Vision::Game.FreeRemovedEntities();
     }
 
+    // The play scene's room of one layout with the bed and the chair placed in it; null when it has no placement
+    // layer.
+    static CBatchLayer* FurnishedRoom(CMyPlayer& owner)
+    {
+        Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+        owner.MyRoom().SetLayoutCount(1);
+        play.ApplyMyRoomLayout();
+        CBatchLayer* room = play.GetPlacementLayer();
+        if (!room) return nullptr;
+        room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+        room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+        return room;
+    }
+
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     const int32_t m_age = CGeneral::GetInstance()->m_iAccountAge;
     Testing::LogCapture log;
@@ -249,13 +263,8 @@ TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
 TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCreationOneAtATime)
 {
     constexpr uint32_t kGuest = 42;
-    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.MyRoom().SetLayoutCount(1);
-    play.ApplyMyRoomLayout();
-    CBatchLayer* room = play.GetPlacementLayer();
+    CBatchLayer* room = FurnishedRoom(player);
     ASSERT_NE(room, nullptr);
-    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
-    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
     auto create = [](uint32_t id)
     {
         VSmartPtr<CPlayer> guest = new CPlayer();
@@ -288,13 +297,8 @@ TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCrea
 
 TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderwearHairAndFaceChangeAtOnce)
 {
-    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.MyRoom().SetLayoutCount(1);
-    play.ApplyMyRoomLayout();
-    CBatchLayer* room = play.GetPlacementLayer();
+    CBatchLayer* room = FurnishedRoom(player);
     ASSERT_NE(room, nullptr);
-    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
-    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
     VSmartPtr<CPlayer> guest = new CPlayer();
     guest->InitPlayer(42, u"Guest", 1);
 
@@ -324,13 +328,8 @@ TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderw
 // puts the held item on and ends the pending state.
 TEST_F(PlayerFurnitureTest, ALoadHeldBackByTheFurnitureIsPendingUntilThePlayerGetsUpAndThenWorn)
 {
-    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.MyRoom().SetLayoutCount(1);
-    play.ApplyMyRoomLayout();
-    CBatchLayer* room = play.GetPlacementLayer();
+    CBatchLayer* room = FurnishedRoom(player);
     ASSERT_NE(room, nullptr);
-    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
-    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
     VSmartPtr<CPlayer> guest = new CPlayer();
     guest->InitPlayer(42, u"Guest", 1);
     const CItem sword(0, kFurnitureSword, 3, 77);
