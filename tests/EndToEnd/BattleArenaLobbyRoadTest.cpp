@@ -59,8 +59,9 @@ TEST_F(BattleArenaLobbyRoadTest, TheLobbyQueuesThePlayerAfterItsConfirmationAndT
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/arena-lobby.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetBattleArenaList([array])")) << "the lobby lists the contents";
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetEnabledMatchBtn(")) << "the matchable arena sets the button";
+    Testing::ExpectLog(result,
+                       {{"[player] GameContainer: SetBattleArenaList([array])", "the lobby lists the contents"},
+                        {"[player] GameContainer: SetEnabledMatchBtn(", "the matchable arena sets the button"}});
     const auto ranking = peer.ReceivedOf(51, 33);
     ASSERT_EQ(ranking.size(), 1u);
     Testing::PeerReader rankingFields = ranking[0].Reader();
@@ -115,13 +116,13 @@ TEST_F(BattleArenaMatchRoadTest, TheMatchsBoardAndFeedShowTheFightAndClosingTheR
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/arena-battle.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "SetBattleScore(0, 0, ")) << "the board's first row";
-    EXPECT_TRUE(Testing::Contains(result, "u\"<b>Wren</b>\", 1, false)")) << "her name as plain text, her score";
-    EXPECT_TRUE(Testing::Contains(result, "SetExtendMode(false, 0)")) << "the shortcut collapses the board";
-    EXPECT_TRUE(Testing::Contains(result, "SetExtendMode(true, 2)")) << "the match's first state extends it with its members";
-    EXPECT_TRUE(Testing::Contains(result, "AddKillAlarm(u\"Wren\", 1, u\"Rowan\", 1)")) << "the killer first";
-    EXPECT_TRUE(Testing::Contains(result, "SetMyRank(2)"));
-    EXPECT_TRUE(Testing::Contains(result, "SetHottime(true)"));
+    Testing::ExpectLog(result, {{"SetBattleScore(0, 0, ", "the board's first row"},
+                                {"u\"<b>Wren</b>\", 1, false)", "her name as plain text, her score"},
+                                {"SetExtendMode(false, 0)", "the shortcut collapses the board"},
+                                {"SetExtendMode(true, 2)", "the match's first state extends it with its members"},
+                                {"AddKillAlarm(u\"Wren\", 1, u\"Rowan\", 1)", "the killer first"},
+                                {"SetMyRank(2)"},
+                                {"SetHottime(true)"}});
     const auto left = peer.ReceivedOf(17, 35);
     ASSERT_EQ(left.size(), 1u) << "closing the result leaves the arena";
     Testing::PeerReader fields = left[0].Reader();

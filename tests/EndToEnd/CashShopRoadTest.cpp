@@ -121,25 +121,25 @@ TEST_F(CashShopRoadTest, ThePlayerBrowsesTheServersCatalogueFillsTheCartAndTheSe
     const std::string text = Testing::Console(result);
 
     EXPECT_EQ(*catalogueAsked, 1) << "the open asks for the catalogue once; the loaded shop's close asks nothing";
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: ShowPanel(true)"))
-        << "the first open finishes once the movie has loaded";
-    EXPECT_TRUE(Contains(result, "ShopState>> cash loaded(1) products(4) categories(3) banners(0) sets(6) cart(1001)"))
-        << "the cart the server saved before the catalogue shows its hat once the catalogue is there";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMainCategoryString(u\"NoneStr\", u\"Room\", u\"Costume\")"))
-        << "the featured tab first, then the server's order";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetSubCategoryString(u\"Capes\", u\"Hats\")"))
-        << "the costume's sub categories in the server's order";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: AddNormalItem(1003, u\"Heron Cape\", u\"Icon_Heron_Cape.png\", "
-                                 "360, 300, false, false, false, false, u\"\", -1, 0, false)"))
-        << "the capes' first page";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: AddNormalItem(1002, u\"Reed Scarf\", u\"Icon_Reed_Scarf.png\", "
-                                 "180, 150, false, true, false, false, u\"\", -1, 0, false)"))
-        << "the hats' page shows the scarf with the server's price and badge";
-    EXPECT_TRUE(Contains(result, "CashShop>> visible(1) category(2, 1) page(0) class(1) search(1) cart(1001)"))
-        << "the search of two letters";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCash(u\"1000\")"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetNeedCash(450)")) << "hat, cape and lantern: 100 + 300 + 50";
-    EXPECT_TRUE(Contains(result, "u\"You bought .\", 45117")) << "the purchase's box, naming what was not bought";
+    Testing::ExpectLog(
+        result,
+        {{"[player] waited GameContainer: ShowPanel(true)", "the first open finishes once the movie has loaded"},
+         {"ShopState>> cash loaded(1) products(4) categories(3) banners(0) sets(6) cart(1001)",
+          "the cart the server saved before the catalogue shows its hat once the catalogue is there"},
+         {"[player] GameContainer: SetMainCategoryString(u\"NoneStr\", u\"Room\", u\"Costume\")",
+          "the featured tab first, then the server's order"},
+         {"[player] GameContainer: SetSubCategoryString(u\"Capes\", u\"Hats\")",
+          "the costume's sub categories in the server's order"},
+         {"[player] GameContainer: AddNormalItem(1003, u\"Heron Cape\", u\"Icon_Heron_Cape.png\", "
+          "360, 300, false, false, false, false, u\"\", -1, 0, false)",
+          "the capes' first page"},
+         {"[player] GameContainer: AddNormalItem(1002, u\"Reed Scarf\", u\"Icon_Reed_Scarf.png\", "
+          "180, 150, false, true, false, false, u\"\", -1, 0, false)",
+          "the hats' page shows the scarf with the server's price and badge"},
+         {"CashShop>> visible(1) category(2, 1) page(0) class(1) search(1) cart(1001)", "the search of two letters"},
+         {"[player] GameContainer: SetCash(u\"1000\")"},
+         {"[player] GameContainer: SetNeedCash(450)", "hat, cape and lantern: 100 + 300 + 50"},
+         {"u\"You bought .\", 45117", "the purchase's box, naming what was not bought"}});
     {
         const std::lock_guard<std::mutex> hold(*cartsLock);
         EXPECT_EQ(*carts, (std::vector<std::vector<int32_t>>{
@@ -270,12 +270,12 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: OpenBuyPopup(true)")) << "the buy button opens the pop-up";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: OpenGiftPopup(true)"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: OpenSetSavePopup(true)"));
-    EXPECT_TRUE(Contains(result, "45108)")) << "an empty receiver is refused";
-    EXPECT_TRUE(Contains(result, "52313)")) << "a receiver of 21 letters too";
-    EXPECT_TRUE(Contains(result, "45112)")) << "the set is put on after a question";
+    Testing::ExpectLog(result, {{"[player] GameContainer: OpenBuyPopup(true)", "the buy button opens the pop-up"},
+                                {"[player] GameContainer: OpenGiftPopup(true)"},
+                                {"[player] GameContainer: OpenSetSavePopup(true)"},
+                                {"45108)", "an empty receiver is refused"},
+                                {"52313)", "a receiver of 21 letters too"},
+                                {"45112)", "the set is put on after a question"}});
     EXPECT_NE(text.find("CashShop>> visible(1) category(0, 0) page(0) class(1) search(0) cart()"), std::string::npos)
         << "the server's answer to buying the cart empties it";
     EXPECT_NE(text.find("CashShop>> wears(1)"), std::string::npos);
@@ -325,8 +325,8 @@ TEST_F(CashShopRoadTest, TheFittingModelWearsTheCapeTurnsByEighteenAtMostAndIsTh
         << "a drag of 100 pixels within one frame turns the model by 18";
     EXPECT_NE(text.find(model + "worn(10:7200003) yaw(18.0) distance(0.00)"), std::string::npos)
         << "a wheel notch of 120 zooms by -12, to the nearest the camera goes";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMouseControl(true)"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMouseControl(false)"));
+    Testing::ExpectLog(result, {{"[player] GameContainer: SetMouseControl(true)"},
+                                {"[player] GameContainer: SetMouseControl(false)"}});
     const size_t off = text.find(model + "worn() yaw(", text.find(model + "worn(10:7200003) yaw(18.0) distance(0.00)"));
     ASSERT_NE(off, std::string::npos) << "the second try takes the cape off";
     EXPECT_LT(std::stof(text.substr(off + model.size() + std::string("worn() yaw(").size())), 18.0f)

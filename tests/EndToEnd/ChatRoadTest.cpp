@@ -180,9 +180,9 @@ TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheComman
     const auto invitations = peer.ReceivedOf(18, 1);
     ASSERT_EQ(invitations.size(), 1u) << "the party invitation command";
     EXPECT_TRUE(peer.ReceivedOf(7, 10).empty()) << "the player is no operator";
-    EXPECT_TRUE(Testing::Contains(result, "OpenMessageBox")) << "league chat without a league is refused";
-    EXPECT_TRUE(Testing::Contains(result, "SetDropdownSelected(3)")) << "the party command selects its channel";
-    EXPECT_TRUE(Testing::Contains(result, "SetDropdownSelected(5, u\"Wren\")")) << "the whisper selects Wren";
+    Testing::ExpectLog(result, {{"OpenMessageBox", "league chat without a league is refused"},
+                                {"SetDropdownSelected(3)", "the party command selects its channel"},
+                                {"SetDropdownSelected(5, u\"Wren\")", "the whisper selects Wren"}});
 }
 
 // The character record's authority level opens the operator gate: the same unknown command that a player's chat
@@ -240,9 +240,9 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
         const Testing::ConsoleOnFailure console{result};
         Testing::ExpectExit(result, 0);
     }
-    EXPECT_TRUE(Testing::Contains(result, "[player] member GameContainer chatting.visible true"))
-        << "the play scene opened the chat window";
-    EXPECT_TRUE(Testing::Contains(result, "GameContainer: onEnterClick()")) << "Enter opens the chat input";
+    Testing::ExpectLog(
+        result, {{"[player] member GameContainer chatting.visible true", "the play scene opened the chat window"},
+                 {"GameContainer: onEnterClick()", "Enter opens the chat input"}});
 
     std::vector<SentLine> lines;
     for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
@@ -271,26 +271,25 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
     EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {1, u"a *** Bad line"}, {3, u"*** party"},
                                             {1, u"a *** [Test Coat]"}}))
         << "the first occurrence of the word is masked, on each channel, and a link's text stays whole";
-    EXPECT_TRUE(Testing::Contains(result, "GameContainer: addLink(u\"[Test Coat]\", 1, \"9100\", 1)"))
-        << "the shift-click put the coat's link into the input";
-    EXPECT_TRUE(Testing::Contains(result, "addChattingMessage(u\"Wren : look [Test Coat]\", 1, [array], 0, "))
-        << "Wren's line with its link";
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetTooltipComplete("))
-        << "a click on the link in Wren's line showed the coat";
+    Testing::ExpectLog(
+        result,
+        {{"GameContainer: addLink(u\"[Test Coat]\", 1, \"9100\", 1)",
+          "the shift-click put the coat's link into the input"},
+         {"addChattingMessage(u\"Wren : look [Test Coat]\", 1, [array], 0, ", "Wren's line with its link"},
+         {"[player] waited GameContainer: SetTooltipComplete(", "a click on the link in Wren's line showed the coat"}});
     EXPECT_TRUE(Testing::Contains(
         result, "addChattingMessage(u\"Wren : &lt;font color='#FF0000'&gt;loud&lt;/font&gt;\", 1, "))
         << "another player's markup reaches the movie as plain text";
-    EXPECT_TRUE(Testing::Contains(result, "addChattingMessage(u\"Serverrestarts soon\", 11, [array], 4, u\"FFCC00\")"))
-        << "the notice keeps its colour";
-    EXPECT_TRUE(Testing::Contains(result, "addChattingMessage(u\"Fen : hear ye\", 13, [array], 0, "))
-        << "the megaphone";
-    EXPECT_TRUE(Testing::Contains(result, "SetChatTypeString(u\"<font color='#FFFFFF'>[Normal]</font>\", u\"\", "
-                                          "u\"<font color='#03A9F4'>[Party]</font>\""))
-        << "the channel prefixes";
-    EXPECT_TRUE(Testing::Contains(result, "SetCheckBoxOpen(true, true, true, true, true, false, false, false, false, "
-                                          "true, true, true)"))
-        << "the first tab's default row";
-    EXPECT_TRUE(Testing::Contains(result, "SetChattingOption(0, [array])")) << "the ticked category goes to the movie";
+    Testing::ExpectLog(result, {{"addChattingMessage(u\"Serverrestarts soon\", 11, [array], 4, u\"FFCC00\")",
+                                 "the notice keeps its colour"},
+                                {"addChattingMessage(u\"Fen : hear ye\", 13, [array], 0, ", "the megaphone"},
+                                {"SetChatTypeString(u\"<font color='#FFFFFF'>[Normal]</font>\", u\"\", "
+                                 "u\"<font color='#03A9F4'>[Party]</font>\"",
+                                 "the channel prefixes"},
+                                {"SetCheckBoxOpen(true, true, true, true, true, false, false, false, false, "
+                                 "true, true, true)",
+                                 "the first tab's default row"},
+                                {"SetChattingOption(0, [array])", "the ticked category goes to the movie"}});
 
     const auto savedFile = [&filterFile]
     {

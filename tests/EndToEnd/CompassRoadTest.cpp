@@ -109,8 +109,8 @@ TEST_F(CompassRoadTest, TheServersGatheringMessagesSwitchTheObjectsRunTheCastAnd
     EXPECT_EQ(CompassRoadLines(console, "[player] GameContainer: SetProgressCircle(").size(), 1u)
         << "the accepted cast starts the player's gauge; the refused one does not";
     EXPECT_EQ(CompassRoadLines(console, "[chat] Test Coat").size(), 1u) << "only the player's own reward is read";
-    EXPECT_TRUE(Testing::Contains(result, "[chat] Test Coat x 2")) << "the reward's line names the count";
-    EXPECT_TRUE(Testing::Contains(result, "[chat] Nothing can be gathered here now.")) << "the refusal's reason";
+    Testing::ExpectLog(result, {{"[chat] Test Coat x 2", "the reward's line names the count"},
+                                {"[chat] Nothing can be gathered here now.", "the refusal's reason"}});
     const auto casts = peer.ReceivedOf(37, 1);
     ASSERT_EQ(casts.size(), 1u) << "only the player's own successful gathering asks for the next cast";
     Testing::PeerReader cast = casts.front().Reader();

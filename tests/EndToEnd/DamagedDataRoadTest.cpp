@@ -21,8 +21,8 @@ TEST(DamagedDataRoadTest, ALoadingScreenMovieThatDoesNotLoadEndsTheProgramInstea
     const Testing::ConsoleOnFailure console{result};
 
     ExpectExit(result, 255);
-    EXPECT_TRUE(Contains(result, "ReadMovieFile>> Damaged movie description("));
-    EXPECT_TRUE(Contains(result, "[warning] engine: Could not load movie: ..\\Assets\\GUI\\LoadingContainer.gfx"));
+    Testing::ExpectLog(result, {{"ReadMovieFile>> Damaged movie description("},
+                                {"[warning] engine: Could not load movie: ..\\Assets\\GUI\\LoadingContainer.gfx"}});
     EXPECT_EQ(Count(result, "QuillmarshPanelBase_cl::LoadScaleformMovie>> Could not load movie: "
                             "..\\Assets\\GUI\\LoadingContainer.gfx -> g_spApp->Quit()"),
               1u);
@@ -41,8 +41,8 @@ TEST(DamagedDataRoadTest, MissingIntroClipsAreNamedAndTheIntroWaitsOnEachForASki
     const Testing::ConsoleOnFailure console{result};
 
     ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo2.avi)"));
-    EXPECT_TRUE(Contains(result, "LoginScene::PlayMovie>> No video(\\Movie\\Logo3.avi)"));
+    Testing::ExpectLog(result, {{"LoginScene::PlayMovie>> No video(\\Movie\\Logo2.avi)"},
+                                {"LoginScene::PlayMovie>> No video(\\Movie\\Logo3.avi)"}});
     // Four seconds into each missing logo the script looked: the intro still stood on the login scene.
     const std::string& printed = result.standardOutput;
     const size_t first = printed.find("\"scene\":\"LoginScene\"");

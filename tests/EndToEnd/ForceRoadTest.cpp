@@ -160,8 +160,8 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
     const std::string text = Testing::Console(result);
     const size_t first = text.find("HelperState>> helper(501) cooldown(");
     const size_t second = text.find("HelperState>> helper(502) cooldown(");
-    EXPECT_TRUE(Testing::Contains(result, ") partner(11)")) << "the support equipment reached the first";
-    EXPECT_TRUE(Testing::Contains(result, ") partner(12)")) << "the update reached the second";
+    Testing::ExpectLog(result, {{") partner(11)", "the support equipment reached the first"},
+                                {") partner(12)", "the update reached the second"}});
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
     EXPECT_LT(second, first) << "the reorder's reply put 502 first";

@@ -92,8 +92,8 @@ TEST_F(HelperSummonRoadTest, TheBarOffersTheNextCompanionWithTheSummonsCoolDownA
     const Testing::ProgramResult result = PlayIn(kCompanionsWelcome);
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "eSUB_CMD_HELPER_SUMMON summoner(42) helper(9001) summoned(1)"));
-    EXPECT_TRUE(Testing::Contains(result, "HelperState>> auto(0) summoned(1) supports(0)"));
+    Testing::ExpectLog(result, {{"eSUB_CMD_HELPER_SUMMON summoner(42) helper(9001) summoned(1)"},
+                                {"HelperState>> auto(0) summoned(1) supports(0)"}});
     EXPECT_EQ(LastCall(result, "ShowHelperSummonInfo"), "[player] GameContainer: ShowHelperSummonInfo(true)")
         << "the second companion is not summoned";
     EXPECT_EQ(LastCall(result, "HelperCoolTimeStart"), "[player] GameContainer: HelperCoolTimeStart(10000, 10000)")

@@ -89,10 +89,10 @@ TEST_F(HostileServerRoadTest, RecordsLaidOutAsTheWireSaysMakeTheirRowsAndASpeake
     Testing::ExpectExit(result, 0);
 
     EXPECT_FALSE(Testing::Contains(result, "Wrong table ID")) << "no field before the row is taken for it";
-    EXPECT_TRUE(Testing::Contains(result, "NpcState>> id(9201) table(1)"));
-    EXPECT_TRUE(Testing::Contains(result, "[script] OnSpawnMonster 9301 Mudcrab")) << "made from the crab's row";
-    EXPECT_TRUE(Testing::Contains(result, "[chat] Wren : hello there"));
-    EXPECT_TRUE(Testing::Contains(result, "receive_eSUB_CMD_OUT_PC_INFO")) << "Wren left sight";
+    Testing::ExpectLog(result, {{"NpcState>> id(9201) table(1)"},
+                                {"[script] OnSpawnMonster 9301 Mudcrab", "made from the crab's row"},
+                                {"[chat] Wren : hello there"},
+                                {"receive_eSUB_CMD_OUT_PC_INFO", "Wren left sight"}});
     EXPECT_FALSE(Testing::Contains(result, "OtherPlayers>> id(77)")) << "and is gone";
 }
 

@@ -69,17 +69,17 @@ TEST_F(InfiniteTowerRoadTest, TheGateOpensTheEntranceWhoseEnterButtonAsksOnceUnt
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/tower-entrance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "eSUB_CMD_INFINITE_TOWER_LOAD_INFO"));
-    EXPECT_TRUE(Testing::Contains(result, "GameContainer: SetMazeInfo(u\"Chapter information\", u\"Chapter\", [array], [array])"))
-        << "the information block of the chosen chapter";
+    Testing::ExpectLog(result, {{"eSUB_CMD_INFINITE_TOWER_LOAD_INFO"},
+                                {"GameContainer: SetMazeInfo(u\"Chapter information\", u\"Chapter\", [array], [array])",
+                                 "the information block of the chosen chapter"}});
     // The first stage maze allows three entries a day and one more with the benefit.
-    EXPECT_TRUE(Testing::Contains(result, "u\"2 / 4(+1)\""))
-        << "the entries made against the daily limit with the benefit's extra entry";
-    EXPECT_TRUE(Testing::Contains(result, "dataProvider[0] {label: u\"The First Stair\", complete: false, index: 1}"));
-    EXPECT_TRUE(Testing::Contains(result, "dataProvider[1] {label: u\"The Second Stair\", complete: false, index: 2}"))
-        << "the chapter after the one cleared is open";
-    EXPECT_TRUE(Testing::Contains(result, "SteelGraveEnterUI.MazeInfo.StileList.selectedIndex 1")) << "and chosen";
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetVisible(true)")) << "the entrance opens";
+    Testing::ExpectLog(result,
+                       {{"u\"2 / 4(+1)\"", "the entries made against the daily limit with the benefit's extra entry"},
+                        {"dataProvider[0] {label: u\"The First Stair\", complete: false, index: 1}"},
+                        {"dataProvider[1] {label: u\"The Second Stair\", complete: false, index: 2}",
+                         "the chapter after the one cleared is open"},
+                        {"SteelGraveEnterUI.MazeInfo.StileList.selectedIndex 1", "and chosen"},
+                        {"[player] GameContainer: SetVisible(true)", "the entrance opens"}});
     const auto asked = peer.ReceivedOf(40, 2);
     ASSERT_EQ(asked.size(), 2u) << "two clicks ask once, the click after the answered refusal again";
     for (const Testing::PeerMessage& request : asked)
@@ -105,12 +105,12 @@ TEST_F(InfiniteTowerStageRoadTest, AClearedStageGoesOnAndAFailedOneCountsDownAnd
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/tower-stage.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeClearText(u\"Stage cleared\", ")) << "the clear result's texts";
-    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeStage(u\"Iron Stair\", u\"\", u\"\", u\"\", u\"\")"))
-        << "the chapter's first stage by its maze's list name";
+    Testing::ExpectLog(result, {{"SetInfiniteMazeClearText(u\"Stage cleared\", ", "the clear result's texts"},
+                                {"SetInfiniteMazeStage(u\"Iron Stair\", u\"\", u\"\", u\"\", u\"\")",
+                                 "the chapter's first stage by its maze's list name"}});
     ASSERT_EQ(peer.ReceivedOf(40, 3).size(), 1u) << "the clear button asks for the next stage once";
-    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 10\")"));
-    EXPECT_TRUE(Testing::Contains(result, "SetInfiniteMazeFailedMessage(u\"Leaving the tower in 1\")")) << "one number a second";
+    Testing::ExpectLog(result, {{"SetInfiniteMazeFailedMessage(u\"Leaving the tower in 10\")"},
+                                {"SetInfiniteMazeFailedMessage(u\"Leaving the tower in 1\")", "one number a second"}});
     const auto left = peer.ReceivedOf(17, 35);
     ASSERT_EQ(left.size(), 1u) << "the countdown leaves the tower once";
     Testing::PeerReader fields = left[0].Reader();

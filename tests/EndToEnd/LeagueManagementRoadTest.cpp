@@ -241,10 +241,10 @@ TEST_F(LeagueManagementRoadTest, ApplicantsTheLeaguesProgressItsSkillItsInventor
     EXPECT_EQ(takeOut.serials[0], 7900);
     EXPECT_EQ(takeOut.flag, 1) << "a take-out";
     EXPECT_TRUE(peer.ReceivedOf(8, 2).empty()) << "no ordinary item move for a league item";
-    EXPECT_TRUE(Testing::Contains(result, "ItemRecords>> league(0) 7100 open")) << "the deposit's answer filled slot 0";
-    EXPECT_TRUE(Testing::Contains(result, "ItemRecords>> league(3) empty open")) << "the take-out's answer emptied slot 3";
-    EXPECT_TRUE(Testing::Contains(result, "ItemRecords>> slots(2) rows(3) 0:111000001x1"))
-        << "and put the league's sword into the bag's first slot";
+    Testing::ExpectLog(result, {{"ItemRecords>> league(0) 7100 open", "the deposit's answer filled slot 0"},
+                                {"ItemRecords>> league(3) empty open", "the take-out's answer emptied slot 3"},
+                                {"ItemRecords>> slots(2) rows(3) 0:111000001x1",
+                                 "and put the league's sword into the bag's first slot"}});
 
     const auto handOver = peer.ReceivedOf(34, 10);
     ASSERT_EQ(handOver.size(), 1u);

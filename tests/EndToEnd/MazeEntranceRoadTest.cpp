@@ -83,20 +83,22 @@ TEST_F(MazeEntranceRoadTest, TheGateOpensItsEntranceWhoseEnterButtonAsksForTheMa
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-entrance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeOnOff(true, 0)")) << "the entrance opens";
-    EXPECT_TRUE(Testing::Contains(result, "[player] calls GameContainer SetMazeList 1"));
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.1\", true, true, 0, true)"))
-        << "the test maze, open to the player, who has its level 1";
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"));
-    EXPECT_TRUE(Testing::Contains(result, "bOpen:true")) << "the player's input is locked while the entrance is open";
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: LeftKey()")) << "the key A moves the selection left";
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetSkillKeyText(")) << "the skill key is not swallowed";
+    Testing::ExpectLog(
+        result,
+        {{"[player] waited GameContainer: MazeOnOff(true, 0)", "the entrance opens"},
+         {"[player] calls GameContainer SetMazeList 1"},
+         {"[player] GameContainer: SetMazeList(0, 0, false, u\"\", u\"Test Field\", u\"Lv.1\", true, true, 0, true)",
+          "the test maze, open to the player, who has its level 1"},
+         {"[player] GameContainer: SetTotalProgressText(u\"West Maze Gate\", u\"Step 1/5 0%\")"},
+         {"bOpen:true", "the player's input is locked while the entrance is open"},
+         {"[player] waited GameContainer: LeftKey()", "the key A moves the selection left"},
+         {"[player] waited GameContainer: SetSkillKeyText(", "the skill key is not swallowed"}});
     const auto asked = peer.ReceivedOf(4, 65);
     ASSERT_EQ(asked.size(), 1u) << "the enter button asks for the maze once";
     EXPECT_TRUE(Testing::Contains(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kTestMaze) + ", " +
                                 std::to_string(kGateBox)));
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeOnOff(false, 0)")) << "and the entrance closes";
-    EXPECT_TRUE(Testing::Contains(result, "bOpen:false"));
+    Testing::ExpectLog(
+        result, {{"[player] waited GameContainer: MazeOnOff(false, 0)", "and the entrance closes"}, {"bOpen:false"}});
 }
 
 TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsksForTheDaysBaseMaze)
@@ -106,11 +108,13 @@ TEST_F(RaidEntranceRoadTest, TheRaidGateShowsTheRaidOfTheDayAndItsEnterButtonAsk
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/raid-entrance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetMazeInfo(1, 0, u\"Reed Raid\", ")) << "the raid's information panel";
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, true, 0, true, u\"Reed\")"))
-        << "the portal's maze of the day with its element's name";
-    EXPECT_TRUE(Testing::Contains(result, "[player] GameContainer: SetVisible(true)"));
-    EXPECT_TRUE(Testing::Contains(result, "GameSoundSystem::PlayEvent2D>> UI/Maze/Raid_Gate")) << "the maze's entrance sound";
+    Testing::ExpectLog(
+        result, {{"[player] waited GameContainer: SetMazeInfo(1, 0, u\"Reed Raid\", ", "the raid's information panel"},
+                 {"[player] GameContainer: SetMazeList(1, 0, u\"Normal\", false, u\"Reed Raid\", u\"Lv.0\", true, "
+                  "true, 0, true, u\"Reed\")",
+                  "the portal's maze of the day with its element's name"},
+                 {"[player] GameContainer: SetVisible(true)"},
+                 {"GameSoundSystem::PlayEvent2D>> UI/Maze/Raid_Gate", "the maze's entrance sound"}});
     ASSERT_EQ(peer.ReceivedOf(4, 65).size(), 1u) << "the enter button asks for the maze once";
     EXPECT_TRUE(Testing::Contains(result, "send_eSUB_CMD_MAZE_CREATE_REQ : " + std::to_string(kRaidMaze) + ", " +
                                 std::to_string(kRaidGateBox)));
@@ -170,10 +174,10 @@ TEST_F(MazeEntranceRoadTest, AMatchedPartyMarksItsLeaderDisablesTheCancelAndItsW
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     ASSERT_EQ(peer.ReceivedOf(18, 48).size(), 1u);
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetLeader(1, true)")) << "Wren's row leads";
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: cancelBtnEnable(false)")) << "the matched party stays";
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: SetTime(u\"0:10 s\")")) << "ten seconds to go";
-    EXPECT_TRUE(Testing::Contains(result, "[player] waited GameContainer: MazeKeyDisable(true)")) << "the window closed itself";
+    Testing::ExpectLog(result, {{"[player] waited GameContainer: SetLeader(1, true)", "Wren's row leads"},
+                                {"[player] waited GameContainer: cancelBtnEnable(false)", "the matched party stays"},
+                                {"[player] waited GameContainer: SetTime(u\"0:10 s\")", "ten seconds to go"},
+                                {"[player] waited GameContainer: MazeKeyDisable(true)", "the window closed itself"}});
     EXPECT_TRUE(peer.ReceivedOf(18, 49).empty()) << "closing the matched window leaves nothing";
 }
 } // namespace

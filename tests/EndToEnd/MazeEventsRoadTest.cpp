@@ -89,9 +89,10 @@ TEST_F(MazeEventsRoadTest, TheClientEntersTheMazeTheServerNamesAndHandsItsEvents
     Testing::PeerReader answer = answers.front().Reader();
     EXPECT_EQ(answer.U32(), kEventsMaze);
     EXPECT_EQ(answer.U8(), 0) << "a member without a weapon cannot agree";
-    EXPECT_TRUE(Contains(result, "[chat] You need a weapon to enter the maze."));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE>> refused peer(10.9.9.9:25001): host not "
-                                 "configured"));
+    Testing::ExpectLog(result, {{"[chat] You need a weapon to enter the maze."},
+                                {"receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE>> refused peer(10.9.9.9:25001): host not "
+                                 "configured",
+                                 ""}});
     EXPECT_FALSE(Contains(result, "ConnectGame>> 10.9.9.9")) << "no connection to a server outside the set";
     EXPECT_TRUE(Contains(result, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
                                  "'receive_eSUB_CMD_MAZE_ENTER_RES( XPacket& xPacket )' "));
@@ -101,9 +102,9 @@ TEST_F(MazeEventsRoadTest, TheClientEntersTheMazeTheServerNamesAndHandsItsEvents
                              "[script] OnMonsterProcessHP 3 4"})
         EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Contains(result, "OnSectorClearInfoFromServer 999")) << "an id that names no sector";
-    EXPECT_TRUE(Contains(result, "SetNotics(u\"\", u\"Defend the gate!\")"));
-    EXPECT_TRUE(Contains(result, "ShowMonsterSkillGauge(0, 0, 0.500000, u\"The boss gathers its strength: 50%\")"));
-    EXPECT_TRUE(Contains(result, "ERROR")) << "the busy party's refusal in its error box";
-    EXPECT_TRUE(Contains(result, "Your party is already in a maze.")) << "the text of another code than its own";
+    Testing::ExpectLog(result, {{"SetNotics(u\"\", u\"Defend the gate!\")"},
+                                {"ShowMonsterSkillGauge(0, 0, 0.500000, u\"The boss gathers its strength: 50%\")"},
+                                {"ERROR", "the busy party's refusal in its error box"},
+                                {"Your party is already in a maze.", "the text of another code than its own"}});
 }
 } // namespace

@@ -27,9 +27,9 @@ TEST_F(MazeNoticesRoadTest, AScriptSyncReachesTheSceneScriptAndTheMazesEndOpensT
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maze-notices.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "Lua Function 'OnClientSync' have't exist."))
-        << "the sync is handed to the scene script, which has no such function";
-    EXPECT_TRUE(Contains(result, "The maze is over. Leave it now?")) << "the maze-exit prompt";
+    Testing::ExpectLog(result, {{"Lua Function 'OnClientSync' have't exist.",
+                                 "the sync is handed to the scene script, which has no such function"},
+                                {"The maze is over. Leave it now?", "the maze-exit prompt"}});
     EXPECT_FALSE(Contains(result, "OpenMazeExitPrompt>> no pop-up"));
 }
 } // namespace

@@ -393,12 +393,10 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubeInventoryBuysALineTidiesAndThrowsAnItemA
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSlotExpand(0, true)"))
-        << "the first page is all open";
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSlotExpandOpen(-1)"))
-        << "five open lines: the first page stays open";
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetSlotExpand(3, true)"))
-        << "the second page locks its lines 6 to 8";
+    Testing::ExpectLog(
+        result, {{"[player] waited GameContainer: SetSlotExpand(0, true)", "the first page is all open"},
+                 {"[player] waited GameContainer: SetSlotExpandOpen(-1)", "five open lines: the first page stays open"},
+                 {"[player] waited GameContainer: SetSlotExpand(3, true)", "the second page locks its lines 6 to 8"}});
     const auto bought = peer.ReceivedOf(8, 15);
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0].Fields(), Testing::PeerFields().U8(11).Data());
@@ -436,9 +434,9 @@ TEST_F(MyRoomFurnishingRoadTest, TheCubesEquipmentWindowTakesTheWallpaperOutOfTh
     EXPECT_TRUE(Contains(result, "[player] calls GameContainer RightMenuOpen 1")) << "one menu, for the wallpaper";
     const std::string menu = Testing::LineStartingWith(Testing::Console(result), "[player] GameContainer: RightMenuOpen(");
     EXPECT_NE(menu.find(", 0, true)"), std::string::npos) << "one entry, 0, enabled: " << menu;
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(1, u\"\", u\"\")"))
-        << "the wallpaper's place is empty once the server took it out";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetCubeEquipIcon(0, u\"\", u\"\")"));
+    Testing::ExpectLog(result, {{"[player] GameContainer: SetCubeEquipIcon(1, u\"\", u\"\")",
+                                 "the wallpaper's place is empty once the server took it out"},
+                                {"[player] GameContainer: SetCubeEquipIcon(0, u\"\", u\"\")"}});
 }
 
 // The board road: the room is entered beside its board keeper (NPC 203, whom the room's scene script puts at
@@ -571,15 +569,17 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
     ASSERT_EQ(pages.size(), 2u) << "the opening's first page and the page button's second";
     EXPECT_EQ(pages[0].Fields(), Testing::PeerFields().U32(kBoardRoadAccount).U8(1).Data());
     EXPECT_EQ(pages[1].Fields(), Testing::PeerFields().U32(kBoardRoadAccount).U8(2).Data());
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardPostInfo(u\"My den\", u\"Rowan\", 0, true, 3, "
-                                 "false, 4, 16909060)"))
-        << "the own post first";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardPostInfo(u\"Come by\", u\"Wren\", 0, false, 3, "
-                                 "false, 0, 50)"))
-        << "the other post, picked from the list";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardPostItemInfo(1, u\"Icon_Road_Lamp.png\", "
-                                 "u\"Icon/Item/System/slot_mask_1.png\", 75011)"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: RegisterBitmapResToDialog(81, \"myroomboard_preview\", 358, 244)"));
+    Testing::ExpectLog(result,
+                       {{"[player] GameContainer: SetMyroomBoardPostInfo(u\"My den\", u\"Rowan\", 0, true, 3, "
+                         "false, 4, 16909060)",
+                         "the own post first"},
+                        {"[player] GameContainer: SetMyroomBoardPostInfo(u\"Come by\", u\"Wren\", 0, false, 3, "
+                         "false, 0, 50)",
+                         "the other post, picked from the list"},
+                        {"[player] GameContainer: SetMyroomBoardPostItemInfo(1, u\"Icon_Road_Lamp.png\", "
+                         "u\"Icon/Item/System/slot_mask_1.png\", 75011)",
+                         ""},
+                        {"[player] GameContainer: RegisterBitmapResToDialog(81, \"myroomboard_preview\", 358, 244)"}});
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 67).size(), 1u) << "the write pop-up asked for its items";
     const auto posts = peer.ReceivedOf(kRoomRoadMain, 66);
     ASSERT_EQ(posts.size(), 1u);
@@ -590,9 +590,9 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
               (std::vector<uint32_t>{kBoardRoadChair, kBoardRoadLamp, 0}))
         << "the list's empty, zero and negative pieces dropped";
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 70).size(), 1u);
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardRankList(0, 1, u\"Ivy\", 0, false, 77, 2)"))
-        << "risen from 3";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetMyroomBoardMyRank(5, u\"Ivy\", 0, 0)"));
+    Testing::ExpectLog(
+        result, {{"[player] GameContainer: SetMyroomBoardRankList(0, 1, u\"Ivy\", 0, false, 77, 2)", "risen from 3"},
+                 {"[player] GameContainer: SetMyroomBoardMyRank(5, u\"Ivy\", 0, 0)"}});
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 72).size(), 1u) << "the reward taken";
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 71).size(), 1u);
     const auto removed = peer.ReceivedOf(kRoomRoadMain, 65);
@@ -612,8 +612,10 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
     const auto harvests = peer.ReceivedOf(kRoomRoadMain, 51);
     ASSERT_EQ(harvests.size(), 1u) << "a grown plant is harvested at once";
     EXPECT_EQ(harvests[0].Fields(), Testing::PeerFields().U32(1).Data());
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: SetResult(u\"Great harvest\", u\"Icon_Reed_Bloom.png\", "
-                                 "u\"Icon/Item/System/slot_mask_1.png\", 2, u\"Reed Bloom\", u\"2 pieces\")"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: UpdateCultivationStatus(u\"Fully grown\""));
+    Testing::ExpectLog(result,
+                       {{"[player] waited GameContainer: SetResult(u\"Great harvest\", u\"Icon_Reed_Bloom.png\", "
+                         "u\"Icon/Item/System/slot_mask_1.png\", 2, u\"Reed Bloom\", u\"2 pieces\")",
+                         ""},
+                        {"[player] GameContainer: UpdateCultivationStatus(u\"Fully grown\""}});
 }
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(PortalRoadTest, APortalThatAsksTheSceneScriptPlaysItsCutSceneThenWarpsBeh
     at = Find(text, "my zone warp (400.000000,-310.000000,110.000000)", at);
     Find(text, "Warp Complete: The portal id is 22, Complete the warp portal in maze", at);
     // The scene script's lines come on their own stream, so only their presence is asked.
-    EXPECT_TRUE(Contains(result, "[script] OnPortalDirecting 22")) << "the script was asked for the cut-scene";
-    EXPECT_TRUE(Contains(result, "[script] OnPortalMove 22")) << "the script heard of the warp";
+    Testing::ExpectLog(result, {{"[script] OnPortalDirecting 22", "the script was asked for the cut-scene"},
+                                {"[script] OnPortalMove 22", "the script heard of the warp"}});
 }
 } // namespace

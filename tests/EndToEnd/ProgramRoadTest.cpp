@@ -76,9 +76,9 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
                                  "plate(Keeper of the Crossing / Ferryman Oren)"))
         << "the ferryman wears his parts and carries his plate";
     // The waits saw the calls; the UI state printed at the end is of the frames after the talk closed.
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: onToggleUI()")) << "the ferryman's talk window opened";
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: RemoveDropTarget(\"5001\")"))
-        << "his marker plate went while he talks";
+    Testing::ExpectLog(result, {{"[player] waited GameContainer: onToggleUI()", "the ferryman's talk window opened"},
+                                {"[player] waited GameContainer: RemoveDropTarget(\"5001\")",
+                                 "his marker plate went while he talks"}});
     const std::string text = Console(result);
     const size_t talkEnds = text.find("[player] waited GameContainer: RemoveDropTarget");
     ASSERT_NE(talkEnds, std::string::npos);
@@ -108,10 +108,10 @@ TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesWaitsInTheRevivalBox
                  "RevivalDialog>> revived here (kind 2)", "MyPlayer Revive>> ID : "});
     const std::string text = Console(result);
     EXPECT_LT(text.find("TestDeath>> died"), text.find("MyPlayer Revive>>"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveRevivalBox()")) << "the box went with the revival";
-    EXPECT_TRUE(Contains(result, "SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
-                                 "u\"Pay to get up where you fell\", false)"))
-        << "the paid revival, off without cash";
+    Testing::ExpectLog(result, {{"[player] GameContainer: RemoveRevivalBox()", "the box went with the revival"},
+                                {"SetReviveItem(u\"Icon_Revival_Paid.png\", 0, u\"Get up here for 500\", "
+                                 "u\"Pay to get up where you fell\", false)",
+                                 "the paid revival, off without cash"}});
 }
 
 // The x of the last "Transport>> ..." line that begins with the prefix; -1 without one.

@@ -106,8 +106,8 @@ TEST_F(ProjectileRoadTest, TheServersMissileTrapAndCorrectionsOfAnotherPlayersSk
     EXPECT_TRUE(std::regex_search(result.standardOutput + result.standardError,
                                   std::regex(R"(ServerProjectile>> session\(501\) [^\r\n]* ended\(1\))")))
         << "the end makes it leave on its next update";
-    EXPECT_TRUE(Contains(result, "CreateFlareHole>> skill(5007) judgment(103)")) << "the trap the server placed";
-    EXPECT_TRUE(Contains(result, "ServerProjectile>> session(503) none")) << "a missile's judgment makes no chain";
+    Testing::ExpectLog(result, {{"CreateFlareHole>> skill(5007) judgment(103)", "the trap the server placed"},
+                                {"ServerProjectile>> session(503) none", "a missile's judgment makes no chain"}});
     EXPECT_FALSE(Contains(result, "CreateChainLightning is Failed")) << "and says nothing of it";
     EXPECT_FALSE(Contains(result, "Missiing ActionEvent")) << "her judgments are those of the skill she plays";
     EXPECT_TRUE(Contains(result, "OtherPlayers>> id(77) name(Wren)"));

@@ -81,14 +81,14 @@ TEST_F(QuestLifeRoadTest, TheServersQuestMessagesResetTrackAdvanceGiveUpAndFailE
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     // The give-up is shown because the reset brought the completed episode back; the failure of an episode the
     // player had not taken is announced all the same.
-    EXPECT_TRUE(Testing::Contains(result, "SetQuestMainAlram(u\"Given up: Ferry Ledger\")"));
-    EXPECT_TRUE(Testing::Contains(result, "SetQuestMainAlram(u\"Failed: Lost Ferry\")"));
+    Testing::ExpectLog(
+        result, {{"SetQuestMainAlram(u\"Given up: Ferry Ledger\")"}, {"SetQuestMainAlram(u\"Failed: Lost Ferry\")"}});
     // The ferryman takes the report of his finished episode. The guide shows nothing: the reset dropped the episode
     // ready to report to him (its level is out of reach), and the repeat counts used up his repeatable one.
-    EXPECT_TRUE(Testing::Contains(result, "NpcState>> id(5001) table(201)"));
-    EXPECT_TRUE(Testing::Contains(result, "plate(Keeper of the Crossing / Ferryman Oren) quest(7/9003)"));
-    EXPECT_TRUE(Testing::Contains(result, "NpcState>> id(5002) table(202)"));
-    EXPECT_TRUE(Testing::Contains(result, "part5(none) plate(none) quest(0/0)")) << "the guide";
+    Testing::ExpectLog(result, {{"NpcState>> id(5001) table(201)"},
+                                {"plate(Keeper of the Crossing / Ferryman Oren) quest(7/9003)"},
+                                {"NpcState>> id(5002) table(202)"},
+                                {"part5(none) plate(none) quest(0/0)", "the guide"}});
     const auto fails = peer.ReceivedOf(21, 17);
     ASSERT_EQ(fails.size(), 1u) << "the failure is answered once";
     Testing::PeerReader fail = fails.front().Reader();

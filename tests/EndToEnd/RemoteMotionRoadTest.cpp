@@ -171,7 +171,7 @@ TEST_F(RemoteMotionRoadTest, TheServersPosesJumpsStopsAndStatesOfAnotherPlayerRe
     EXPECT_EQ(last.invisible, 1) << "and left her invisible";
     EXPECT_FLOAT_EQ(last.traceX, kTraceTargetX) << "her trace's target is kept";
     EXPECT_FLOAT_EQ(last.traceY, kTraceTargetY);
-    EXPECT_TRUE(Testing::Contains(result, "receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT"));
-    EXPECT_TRUE(Testing::Contains(result, "receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT"));
+    Testing::ExpectLog(result,
+                       {{"receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT"}, {"receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT"}});
 }
 } // namespace

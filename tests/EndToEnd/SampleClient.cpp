@@ -113,18 +113,21 @@ bool Contains(const ProgramResult& result, const std::string& part)
     return Console(result).find(part) != std::string::npos;
 }
 
+namespace
+{
+// The sample's files, loose (no archive), and the network section's head.
+constexpr const char* kIniHead = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\n";
+} // namespace
+
 std::string OfflineIni(int32_t logLevel, const std::string& testInfo)
 {
-    return "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n[Test "
-           "Info]\r\nTestClient=1\r\n"
-           "NormalLogShowLv=" +
+    return std::string(kIniHead) + "MODE=0\r\n[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=" +
            std::to_string(logLevel) + "\r\n" + testInfo;
 }
 
 std::string OnlineIni(uint16_t port, int32_t logLevel, const std::string& networkInfo)
 {
-    return "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\nAUTO=0\r\n"
-           "IP=127.0.0.1\r\nPORT=" +
+    return std::string(kIniHead) + "MODE=1\r\nAUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
            std::to_string(port) + "\r\n" + networkInfo + "[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=" +
            std::to_string(logLevel) + "\r\n";
 }
@@ -134,7 +137,8 @@ void ExpectLog(const ProgramResult& result, std::initializer_list<ExpectedLine> 
     const std::string console = Console(result);
     std::string missing;
     for (const ExpectedLine& line : lines)
-        if (console.find(line.part) == std::string::npos) missing += "\n  \"" + line.part + "\" (" + line.why + ")";
+        if (console.find(line.part) == std::string::npos)
+            missing += "\n  \"" + line.part + "\"" + (line.why.empty() ? "" : " (" + line.why + ")");
     EXPECT_TRUE(missing.empty()) << "the console lacks:" << missing;
 }
 

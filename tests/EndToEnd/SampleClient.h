@@ -46,23 +46,17 @@ private:
 
 // General.ini of the test client offline, its log keeping the information lines and the sent requests. The
 // roads' fights are counted in blows against monsters of 300 hit points.
-inline constexpr const char* kOfflineIni =
-    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestMonsterHP=300\r\n";
 // General.ini of the test client offline with loose files, its log at the level given, and further "[Test Info]"
 // lines ("TestScene=2\r\n").
 std::string OfflineIni(int32_t logLevel, const std::string& testInfo = "");
+inline const std::string kOfflineIni = OfflineIni(2, "TestMonsterHP=300\r\n");
 // General.ini of the client online, without the automatic login, against the server on the loopback port, its
 // log at the level given, and further "[Network Info]" lines ("ShopHosts=...\r\n").
 std::string OnlineIni(uint16_t port, int32_t logLevel, const std::string& networkInfo = "");
 // General.ini of the test client offline in the AI road's world (maze 10040), its log keeping the sent requests.
-inline constexpr const char* kAiWorldIni =
-    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
+inline const std::string kAiWorldIni = OfflineIni(2, "TestScene=10040\r\n");
 // The same without the sent requests: the log keeps the information lines only.
-inline constexpr const char* kOfflineQuietIni =
-    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestMonsterHP=300\r\n";
+inline const std::string kOfflineQuietIni = OfflineIni(1, "TestMonsterHP=300\r\n");
 
 // The program ended by itself with the exit code (not by a signal or the time-out).
 void ExpectExit(const ProgramResult& result, int exitCode);
@@ -74,7 +68,7 @@ bool Contains(const ProgramResult& result, const std::string& part);
 struct ExpectedLine
 {
     std::string part;
-    std::string why;
+    std::string why; // what the line shows, named in the failure; may stay empty
 };
 // Every part stands in the console; one failure names all that are missing, each with what it would have shown.
 void ExpectLog(const ProgramResult& result, std::initializer_list<ExpectedLine> lines);

@@ -52,16 +52,16 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
     EXPECT_TRUE(Contains(result, "World/Scenes/ZoneField.vscene scene has 2 zones."));
     EXPECT_EQ(Count(result, "WorldResourceHandler: zone World/Zones/Centre.vzone loading"), 1u)
         << "a zone on its way in is not asked for again";
-    EXPECT_TRUE(Contains(result, "WorldResourceHandler: zone World/Zones/Centre.vzone loaded"));
-    EXPECT_TRUE(Contains(result, "SetRenderLoopLock>> 1")) << "the loading scene locks the movies' rendering";
-    EXPECT_TRUE(Contains(result, "SetRenderLoopLock>> 0"));
-    EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 1"))
-        << "a district takes the high look";
+    Testing::ExpectLog(result, {{"WorldResourceHandler: zone World/Zones/Centre.vzone loaded"},
+                                {"SetRenderLoopLock>> 1", "the loading scene locks the movies' rendering"},
+                                {"SetRenderLoopLock>> 0"},
+                                {"COptionManager::ApplyAllGraphicSettings>> screen 0, force high 1",
+                                 "a district takes the high look"}});
 
     EXPECT_EQ(Count(result, "WorldResourceHandler: zone World/Zones/East.vzone loading"), 1u);
-    EXPECT_TRUE(Contains(result, "[East] This zone has already been loaded ."))
-        << "the zone that arrived during play ended the delay";
-    EXPECT_TRUE(Contains(result, "zone warp (500.000000,500.000000,0.000000)"));
+    Testing::ExpectLog(
+        result, {{"[East] This zone has already been loaded .", "the zone that arrived during play ended the delay"},
+                 {"zone warp (500.000000,500.000000,0.000000)"}});
     EXPECT_EQ(peer.ReceivedOf(4, 6).size(), 1u);
     EXPECT_EQ(Count(result, "receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE"), 2u);
 }
@@ -74,10 +74,10 @@ TEST(SceneRoadTest, OfflineTheTestWorldKeepsItsOwnLookAndTheTestSceneIsEnteredBy
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 0"))
-        << "the test world keeps its own look";
-    EXPECT_TRUE(Contains(result, "SceneChangeAction>> Change to SimpleScene requested"));
-    EXPECT_TRUE(Contains(result, "ChangeWorld>> Scene Index =  2"));
+    Testing::ExpectLog(result, {{"COptionManager::ApplyAllGraphicSettings>> screen 0, force high 0",
+                                 "the test world keeps its own look"},
+                                {"SceneChangeAction>> Change to SimpleScene requested"},
+                                {"ChangeWorld>> Scene Index =  2"}});
     EXPECT_FALSE(Contains(result, "Activation failed"));
 }
 
@@ -93,9 +93,9 @@ TEST(SceneRoadTest, AtTheLoginScreenThePlaySceneCannotBeEnteredAndTheFailureIsRe
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "PlayScene::ActivateScene>> No local player"));
-    EXPECT_TRUE(Contains(result, "SceneManager::TransitScene>> Activation failed(-1)"))
-        << "the scene manager reports the failed activation";
+    Testing::ExpectLog(result, {{"PlayScene::ActivateScene>> No local player"},
+                                {"SceneManager::TransitScene>> Activation failed(-1)",
+                                 "the scene manager reports the failed activation"}});
     EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> End"));
     EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 0"))
         << "the lobby applies the player's own graphic options without the high look";

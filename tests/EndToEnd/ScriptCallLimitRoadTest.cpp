@@ -74,8 +74,8 @@ TEST(ScriptCallLimitRoadTest, TheInstructionLimitEndsASceneScriptThatNeverReturn
         ExpectExit(result, 0);
         EXPECT_TRUE(Contains(result, EndedLine(place, "after 1000000 instructions (ScriptInstructionLimit)")));
         EXPECT_TRUE(Contains(result, place.failure));
-        EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *")) << "the main script runs as before";
-        EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
+        Testing::ExpectLog(result, {{"[script] InitScript: module CObjectMng *", "the main script runs as before"},
+                                    {"Play Scene ActivateScene >> End", "the program goes on in the world"}});
     }
 }
 

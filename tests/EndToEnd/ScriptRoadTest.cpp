@@ -23,10 +23,10 @@ TEST(ScriptRoadTest, TheMainScriptAndTheSceneScriptRunAgainstTheModule)
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
-    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *")) << "the local player is typed";
-    EXPECT_TRUE(Contains(result, "[script] CreateEntity VisBaseEntity_cl * LanternPost")) << "the scene's lantern post";
-    EXPECT_TRUE(Contains(result, "SetSkillDect : 5001")) << "the scene's skill key";
+    Testing::ExpectLog(result, {{"[script] InitScript: module CObjectMng *"},
+                                {"[script] OnStartSceneScript: CMyPlayer *, CParty *", "the local player is typed"},
+                                {"[script] CreateEntity VisBaseEntity_cl * LanternPost", "the scene's lantern post"},
+                                {"SetSkillDect : 5001", "the scene's skill key"}});
     EXPECT_FALSE(Contains(result, "GameScript : InitScript function is failed."));
     EXPECT_FALSE(Contains(result, "Lua Error"));
 }
@@ -39,11 +39,12 @@ TEST(ScriptRoadTest, AFailingScriptIsLoggedWithItsFileAndLineAndTheProgramGoesOn
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *"));
-    EXPECT_TRUE(Contains(result, "Lua Error : Scripts/Scene/ScriptErrorField.lua:5: number must not be negative"));
-    EXPECT_TRUE(Contains(result, "Lua Error : 'OnStartSceneScript' Function failed... (Scripts/Scene/ScriptErrorField.lua)"));
-    EXPECT_TRUE(Contains(result, "[script] InitScript: module CObjectMng *"));
-    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
+    Testing::ExpectLog(result,
+                       {{"[script] OnStartSceneScript: CMyPlayer *"},
+                        {"Lua Error : Scripts/Scene/ScriptErrorField.lua:5: number must not be negative"},
+                        {"Lua Error : 'OnStartSceneScript' Function failed... (Scripts/Scene/ScriptErrorField.lua)"},
+                        {"[script] InitScript: module CObjectMng *"},
+                        {"Play Scene ActivateScene >> End", "the program goes on in the world"}});
 }
 TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanelsTimers)
 {
@@ -53,27 +54,27 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts-field.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, InGamePanel_cl *"));
-    EXPECT_TRUE(Contains(result, "[script] guide found by name: 900001"));
-    EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent: 900001, 1, CNpc *, true")) << "the switch reports";
-    EXPECT_TRUE(Contains(result, "[script] guide's chat and name places: 0,0 / 0,0")) << "nothing is drawn headless";
-    EXPECT_TRUE(Contains(result, "[script] guide set up again as \"AGuideWhoseNameRunsOnPastThirty\""))
-        << "a script's set-up of an NPC runs the NPC's own, which bounds its wide name";
-    EXPECT_TRUE(Contains(result, "[script] Error in InputProcess (arg 2), expected 'INT' got 'string'"));
-    EXPECT_TRUE(Contains(result, "[script] Error in LearnSkill (arg 2), expected 'char const *' got 'table'"));
-    EXPECT_TRUE(Contains(result, "[script] the local player is never clipped by distance"));
-    EXPECT_TRUE(Contains(result, "[script] OnPlaySceneActivate: the local player at 10,-310"))
-        << "the scene script's step aside outlasts the activation's ground snap";
-    EXPECT_TRUE(Contains(result, "[script] guide's quests: talk 4294967295, something to give false"));
-    EXPECT_TRUE(Contains(result, "[script] monster found by name: 900002"));
-    EXPECT_TRUE(Contains(result, "[script] monster still there this frame: true")) << "a script's Destroy is deferred";
-    EXPECT_TRUE(Contains(result, "[script] OnFirstTimer: monster gone true"));
-    EXPECT_TRUE(Contains(result, "[script] timer added during expiry: nil"));
+    Testing::ExpectLog(result, {{"[script] OnStartSceneScript: CMyPlayer *, InGamePanel_cl *"},
+                                {"[script] guide found by name: 900001"},
+                                {"[script] OnTriggerSectorEvent: 900001, 1, CNpc *, true", "the switch reports"},
+                                {"[script] guide's chat and name places: 0,0 / 0,0", "nothing is drawn headless"},
+                                {"[script] guide set up again as \"AGuideWhoseNameRunsOnPastThirty\"",
+                                 "a script's set-up of an NPC runs the NPC's own, which bounds its wide name"},
+                                {"[script] Error in InputProcess (arg 2), expected 'INT' got 'string'"},
+                                {"[script] Error in LearnSkill (arg 2), expected 'char const *' got 'table'"},
+                                {"[script] the local player is never clipped by distance"},
+                                {"[script] OnPlaySceneActivate: the local player at 10,-310",
+                                 "the scene script's step aside outlasts the activation's ground snap"},
+                                {"[script] guide's quests: talk 4294967295, something to give false"},
+                                {"[script] monster found by name: 900002"},
+                                {"[script] monster still there this frame: true", "a script's Destroy is deferred"},
+                                {"[script] OnFirstTimer: monster gone true"},
+                                {"[script] timer added during expiry: nil"}});
     EXPECT_LT(Position(result, "[script] OnFirstTimer"), Position(result, "[script] OnSecondTimer"))
         << "the timer added during an expiry runs later";
-    EXPECT_TRUE(Contains(result, "[script] OnTimerComplete: 7"));
-    EXPECT_TRUE(Contains(result, "GameSoundSystem::PlayEventAt>> Object/Road_Bell at ("))
-        << "the scheduled behaviour rings its sound event at the local player";
+    Testing::ExpectLog(result, {{"[script] OnTimerComplete: 7"},
+                                {"GameSoundSystem::PlayEventAt>> Object/Road_Bell at (",
+                                 "the scheduled behaviour rings its sound event at the local player"}});
     EXPECT_FALSE(Contains(result, "Behavior 6 of MyPlayer is not played"));
     EXPECT_TRUE(Contains(result, "GameSoundSystem::PlayWave>> Sounds/Road_Chime.wav"))
         << "and plays its sound file there";
@@ -91,9 +92,10 @@ TEST(ScriptRoadTest, ACompiledChunkInPlaceOfTheSceneScriptIsRefused)
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "Lua Error : Scripts/Scene/TestField.lua is a compiled chunk; scripts are read as "
-                                 "text only"));
-    EXPECT_TRUE(Contains(result, "Lua Error : Scene Script has failed... (Scripts/Scene/TestField.lua)"));
+    Testing::ExpectLog(result, {{"Lua Error : Scripts/Scene/TestField.lua is a compiled chunk; scripts are read as "
+                                 "text only",
+                                 ""},
+                                {"Lua Error : Scene Script has failed... (Scripts/Scene/TestField.lua)"}});
     EXPECT_FALSE(Contains(result, "[script] OnStartSceneScript")) << "nothing of the chunk ran";
     EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
 }
@@ -112,10 +114,11 @@ TEST(ScriptRoadTest, ASceneScriptThatMakesCodeFromACompiledChunkIsRefused)
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "[script] a dumped chunk: nil, dumped is a compiled chunk; scripts are read as text "
-                                 "only"));
-    EXPECT_TRUE(Contains(result, "[script] a built text: 42"));
-    EXPECT_TRUE(Contains(result, "[script] OnStartSceneScript: CMyPlayer *, CParty *"));
-    EXPECT_TRUE(Contains(result, "Play Scene ActivateScene >> End")) << "the program goes on in the world";
+    Testing::ExpectLog(result, {{"[script] a dumped chunk: nil, dumped is a compiled chunk; scripts are read as text "
+                                 "only",
+                                 ""},
+                                {"[script] a built text: 42"},
+                                {"[script] OnStartSceneScript: CMyPlayer *, CParty *"},
+                                {"Play Scene ActivateScene >> End", "the program goes on in the world"}});
 }
 } // namespace

@@ -49,9 +49,9 @@ TEST(SectorRoadTest, TheSectorWorldStreamsInAndItsSectorsFollowThePlayerWalkingF
         EXPECT_NE(place, std::string::npos) << "the loading reports in their order";
     EXPECT_EQ(Count(result, "SectorField.vscene scene loaded."), 1u) << "the loaded scene is reported once";
 
-    EXPECT_TRUE(Contains(result, "Sector Init>> ID:10052 / Level:1 / Count:2"));
-    EXPECT_TRUE(Contains(result, "GameContainer: SetZoneNameNotics(u\"Misty Hall\")"))
-        << "the small sector's title shows";
+    Testing::ExpectLog(result,
+                       {{"Sector Init>> ID:10052 / Level:1 / Count:2"},
+                        {"GameContainer: SetZoneNameNotics(u\"Misty Hall\")", "the small sector's title shows"}});
     const std::vector<std::string> walk = {
         "SectorHandler>> sector 31 entered",
         "SectorHandler>> sector 32 entered",

@@ -218,34 +218,36 @@ TEST_F(ShopRoadTest, TheShopsRepliesFillTheBagAndTheRepurchaseListAndATradeWithW
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "[chat] You bought Reed Potion for 250 Gold.")) << "the purchase names its price";
-    EXPECT_TRUE(Contains(result, "[chat] You sold Reed Potion for 30 Gold.")) << "three potions at 10 gold each";
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SHOP_REPURCHASER_LIST"));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SHOP_REPURCHASER_ADD"));
-    EXPECT_TRUE(Contains(result, "ShopState>> repurchase(51)"))
-        << "41 removed by the server, 42 bought back, 51 added by the sale";
+    Testing::ExpectLog(
+        result, {{"[chat] You bought Reed Potion for 250 Gold.", "the purchase names its price"},
+                 {"[chat] You sold Reed Potion for 30 Gold.", "three potions at 10 gold each"},
+                 {"receive_eSUB_CMD_SHOP_REPURCHASER_LIST"},
+                 {"receive_eSUB_CMD_SHOP_REPURCHASER_ADD"},
+                 {"ShopState>> repurchase(51)", "41 removed by the server, 42 bought back, 51 added by the sale"}});
     EXPECT_EQ(*accepted, 1) << "the request box's first button accepts";
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_TRADE_ACCEPT"));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_TRADE_UPDATE_ITEM"));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_TRADE_CHECK"));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_TRADE_CONFIRM"));
-    EXPECT_TRUE(Contains(result, "ShopState>> trade state(0) partner(77) money(0, 500) checks(0, 1) slots(0:71)"))
-        << "Wren's side holds her item, her money and her check; the ended trade is in state 0";
-    EXPECT_TRUE(Contains(result, "You traded with Wren.")) << "the result's box names the partner";
+    Testing::ExpectLog(result, {{"receive_eSUB_CMD_TRADE_ACCEPT"},
+                                {"receive_eSUB_CMD_TRADE_UPDATE_ITEM"},
+                                {"receive_eSUB_CMD_TRADE_CHECK"},
+                                {"receive_eSUB_CMD_TRADE_CONFIRM"},
+                                {"ShopState>> trade state(0) partner(77) money(0, 500) checks(0, 1) slots(0:71)",
+                                 "Wren's side holds her item, her money and her check; the ended trade is in state 0"},
+                                {"You traded with Wren.", "the result's box names the partner"}});
 
-    EXPECT_TRUE(Contains(result, "ShopState>> personal shop owner(77) mode(1) title(Wren's Fine Rods) entries(2)"))
-        << "the visited shop lists Wren's two items under her new title";
-    EXPECT_TRUE(Contains(result, "[chat] Wren bought Reed Potion from your shop."));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_PRIVATE_SHOP_ITEM"));
-    EXPECT_TRUE(Contains(result, "ShopState>> cash loaded(1) products(4) categories(3) banners(1) sets(6) cart() appearances(0)"))
-        << "the catalogue holds the sample's four products of two categories (the server's records name none of them); "
-           "the set list's first record is the cart, the six set places stay, the deleted one emptied";
-    EXPECT_TRUE(Contains(result, "You bought .")) << "the purchase's box, naming no product before the catalogue";
+    Testing::ExpectLog(
+        result,
+        {{"ShopState>> personal shop owner(77) mode(1) title(Wren's Fine Rods) entries(2)",
+          "the visited shop lists Wren's two items under her new title"},
+         {"[chat] Wren bought Reed Potion from your shop."},
+         {"receive_eSUB_CMD_PRIVATE_SHOP_ITEM"},
+         {"ShopState>> cash loaded(1) products(4) categories(3) banners(1) sets(6) cart() appearances(0)",
+          "the catalogue holds the sample's four products of two categories (the server's records name none of them); "
+          "the set list's first record is the cart, the six set places stay, the deleted one emptied"},
+         {"You bought .", "the purchase's box, naming no product before the catalogue"}});
     for (const char* line : {"receive_eSUB_CMD_SHOP_CASH_GIFT", "receive_eSUB_CMD_SHOP_BANNER_LOAD",
                              "receive_eSUB_CMD_SHOP_CASH_SET_DEL", "receive_eSUB_CMD_SHOP_GET_URL"})
         EXPECT_TRUE(Contains(result, line)) << line;
-    EXPECT_TRUE(Contains(result, "ShopState>> gacha(610000001x2)"));
-    EXPECT_TRUE(Contains(result, "[chat] The trade was cancelled.")) << "Wren's cancel, reason 52401";
+    Testing::ExpectLog(result, {{"ShopState>> gacha(610000001x2)"},
+                                {"[chat] The trade was cancelled.", "Wren's cancel, reason 52401"}});
     const std::string wren = Testing::LineStartingWith(Testing::Console(result), "OtherPlayers>> id(77)");
     EXPECT_NE(wren.find("weapon(" + std::to_string(kWrensNewSword) + ")"), std::string::npos)
         << "Wren's model wears the sword her equipment change names: " << wren;

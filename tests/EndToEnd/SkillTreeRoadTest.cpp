@@ -54,17 +54,17 @@ TEST_F(SkillTreeRoadTest, TheServersSkillTreeReachesTheSkillListAndALearnedSkill
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skilltree.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    EXPECT_TRUE(Contains(result, "waited GameContainer: SetMainSkillCount(0, 1, 3)"))
-        << "the learned slash at its first of three levels";
-    EXPECT_TRUE(Contains(result, "[chat] 5")) << "five points gained";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetSkillEnabled(1)")) << "three decks open, one closed";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetDecDisabled(1)")) << "the quick-slot bar follows";
+    Testing::ExpectLog(
+        result, {{"waited GameContainer: SetMainSkillCount(0, 1, 3)", "the learned slash at its first of three levels"},
+                 {"[chat] 5", "five points gained"},
+                 {"[player] GameContainer: SetSkillEnabled(1)", "three decks open, one closed"},
+                 {"[player] GameContainer: SetDecDisabled(1)", "the quick-slot bar follows"}});
     // The bar's full redraw draws each key's first deck: the guard (the rising slash) now on key 2.
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: HotKeyInit(2, u\"Icon_RisingSlash.png\")"))
-        << "the edited deck row redraws";
-    EXPECT_TRUE(Contains(result, "waited GameContainer: ResetClassSkill()")) << "the removal redraws the tree";
-    EXPECT_TRUE(Contains(result, "Points:6/20")) << "the reset keeps the total and takes its free points";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetSkillPoint(14, 20, ")) << "the reset's points shown";
-    EXPECT_TRUE(Contains(result, "Points:8/20")) << "the one-line reset's free points";
+    Testing::ExpectLog(
+        result, {{"[player] GameContainer: HotKeyInit(2, u\"Icon_RisingSlash.png\")", "the edited deck row redraws"},
+                 {"waited GameContainer: ResetClassSkill()", "the removal redraws the tree"},
+                 {"Points:6/20", "the reset keeps the total and takes its free points"},
+                 {"[player] GameContainer: SetSkillPoint(14, 20, ", "the reset's points shown"},
+                 {"Points:8/20", "the one-line reset's free points"}});
 }
 } // namespace

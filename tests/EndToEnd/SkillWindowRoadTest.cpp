@@ -54,8 +54,8 @@ TEST_F(SkillWindowRoadTest, TheSkillWindowLearnsEditsTheDecksInitialisesALineAnd
     const auto learn = peer.ReceivedOf(6, 113);
     ASSERT_EQ(learn.size(), 1u) << "one confirmed learning request";
     EXPECT_EQ(learn[0].Fields(), Testing::PeerFields().U32(kWindowRoadSlash1).U32(0).Data());
-    EXPECT_TRUE(Contains(result, "waited GameContainer: SetMainSkillCount(0, 1, 3)")) << "the slash at level 1";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetList(u\"Slash Lv1\"")) << "the pop-up lists the lines";
+    Testing::ExpectLog(result, {{"waited GameContainer: SetMainSkillCount(0, 1, 3)", "the slash at level 1"},
+                                {"[player] GameContainer: SetList(u\"Slash Lv1\"", "the pop-up lists the lines"}});
     const auto reset = peer.ReceivedOf(6, 122);
     ASSERT_EQ(reset.size(), 1u);
     EXPECT_EQ(reset[0].Fields(), Testing::PeerFields().U32(101).U32(0).U8(2).U16(0).Data())

@@ -109,22 +109,22 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_START"));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_INFOS"));
-    EXPECT_TRUE(Contains(result,
-                         "[player] waited GameContainer: InitSocialItem(u\"Icon_Social_Bench.png\", "
-                         "u\"Icon/Item/System/slot_mask_2.png\", u\"Marsh Bench\", u\"Time left\", 2, 30, true, 0, 4)"))
-        << "the bench the character sits on, with two and a half hours left and its owner on it";
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: UpdateSocialUserNum(true, 1, 4)")) << "Wren sits down";
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: UpdateSocialUserNum(true, 0, 4)")) << "Wren gets up";
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_OUT"));
-    EXPECT_TRUE(Contains(result, "SocialItemUseDialog>> close(9001)")) << "the bench's going closes the window";
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_IN"));
-    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_END"));
+    Testing::ExpectLog(result,
+                       {{"receive_eSUB_CMD_SOCIAL_ITEM_START"},
+                        {"receive_eSUB_CMD_SOCIAL_ITEM_INFOS"},
+                        {"[player] waited GameContainer: InitSocialItem(u\"Icon_Social_Bench.png\", "
+                         "u\"Icon/Item/System/slot_mask_2.png\", u\"Marsh Bench\", u\"Time left\", 2, 30, true, 0, 4)",
+                         "the bench the character sits on, with two and a half hours left and its owner on it"},
+                        {"[player] waited GameContainer: UpdateSocialUserNum(true, 1, 4)", "Wren sits down"},
+                        {"[player] waited GameContainer: UpdateSocialUserNum(true, 0, 4)", "Wren gets up"},
+                        {"receive_eSUB_CMD_SOCIAL_ITEM_OUT"},
+                        {"SocialItemUseDialog>> close(9001)", "the bench's going closes the window"},
+                        {"receive_eSUB_CMD_SOCIAL_ITEM_IN"},
+                        {"receive_eSUB_CMD_SOCIAL_ITEM_END"}});
     // The first gesture place (index 31) holds the low half of the first value: the sample's cheer (11).
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: HotKeyInit(31, u\"Gesture_Cheer\")"))
-        << "the quick bar draws the server's gesture slots, the low half of each value";
-    EXPECT_TRUE(Contains(result, "characterinfo")) << "Wren's sheet is opened and loads its movie";
+    Testing::ExpectLog(result, {{"[player] waited GameContainer: HotKeyInit(31, u\"Gesture_Cheer\")",
+                                 "the quick bar draws the server's gesture slots, the low half of each value"},
+                                {"characterinfo", "Wren's sheet is opened and loads its movie"}});
     EXPECT_FALSE(Contains(result, "Could not load movie: ..\\Assets\\GUI\\characterinfo.gfx"));
 }
 } // namespace

@@ -61,14 +61,14 @@ TEST_F(SystemMenusRoadTest, TheQuickMenuCountsTheAlarmAnnouncesAndTheSystemMenus
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
 
-    EXPECT_TRUE(Contains(result, "[player] waited LoadingContainer: SetImg(\"Loading_02.png\")")) << "the district's picture";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(23, 1)")) << "the friend request on the community button";
-    EXPECT_TRUE(Contains(result, "SetMessegeBox(3, u\"Friends\", u\"1 ask to be your friend\", 9)"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 1)"))
-        << "the new item on the bag's button";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: SetQuickMenuCount(0, 0)")) << "opening the bag cleared it";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: ExpandQuickMenu(true)"));
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: ExpandQuickMenu(false)")) << "Escape collapses the bar";
+    Testing::ExpectLog(
+        result, {{"[player] waited LoadingContainer: SetImg(\"Loading_02.png\")", "the district's picture"},
+                 {"[player] GameContainer: SetQuickMenuCount(23, 1)", "the friend request on the community button"},
+                 {"SetMessegeBox(3, u\"Friends\", u\"1 ask to be your friend\", 9)"},
+                 {"[player] GameContainer: SetQuickMenuCount(0, 1)", "the new item on the bag's button"},
+                 {"[player] GameContainer: SetQuickMenuCount(0, 0)", "opening the bag cleared it"},
+                 {"[player] GameContainer: ExpandQuickMenu(true)"},
+                 {"[player] GameContainer: ExpandQuickMenu(false)", "Escape collapses the bar"}});
     for (const char* count : {"Back to the character list in 4 s", "Back to the character list in 1 s"})
         EXPECT_TRUE(Contains(result, count)) << "missing: " << count;
     const auto change = peer.ReceivedOf(3, 96);

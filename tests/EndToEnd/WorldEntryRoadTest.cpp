@@ -107,8 +107,8 @@ TEST_F(WorldEntryRoadTest, WarpsGatesAndTheReentryWaitLeadIntoADistrictThroughTh
     at = FindEntryLine(text, "receive_eSUB_CMD_WORLD_GATE_ENABLE_RES", at);
     at = FindEntryLine(text, "Lua Reporting : ExecuteEventBoxTrigger( 0, 0, 21, 0 )", at);
     // The scene script's lines come on their own stream, so only their presence is asked.
-    EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent 21 1")) << "the script heard the gate open";
-    EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent 21 0")) << "and close";
+    Testing::ExpectLog(result, {{"[script] OnTriggerSectorEvent 21 1", "the script heard the gate open"},
+                                {"[script] OnTriggerSectorEvent 21 0", "and close"}});
     at = FindEntryLine(text, "Warp FAILED: The portal id is 9, This ID is not a PortalBox. Can't warp in maze", at);
     EXPECT_EQ(text.find("my zone warp ("), std::string::npos) << "the refused warp moves nobody";
     // The game server the message names is no server of the configuration: nothing connects there.

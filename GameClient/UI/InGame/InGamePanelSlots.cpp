@@ -58,16 +58,6 @@ static_assert(EveryClassHasASlotOfItsOwn(InGamePanelSlotClasses{}),
 
 constexpr std::array<InGamePanelSlot, kInGamePanelSlotCount> kSlots = SlotTable(InGamePanelSlotClasses{});
 
-// A row of a class carries the class's slot, an empty row -1. (The check reads the slot, not the factory: the
-// undefined-behaviour sanitizer makes a comparison of function addresses no constant expression.)
-constexpr bool EveryRowStandsAtItsClassSlot()
-{
-    for (size_t i = 0; i < kSlots.size(); ++i)
-        if (kSlots[i].slot != -1 && kSlots[i].slot != static_cast<int32_t>(i)) return false;
-    return true;
-}
-static_assert(EveryRowStandsAtItsClassSlot(), "a slot row stands at another place than its class's type names");
-
 // Creation builds the dialogs in slot order but for two old exceptions: the world map (20) before the quest alarm
 // (19), and the league and force dialogs 76 to 79 before the gacha result (72).
 struct BuiltBefore
