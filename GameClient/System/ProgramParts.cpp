@@ -2,6 +2,7 @@
 
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Core/ParticleEffects.h"
+#include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -9,6 +10,7 @@
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/MyRoom/FlowerpotWindow.h"
 #include "GameClient/UI/MyRoom/RoomLayerPanel.h"
 
 namespace
@@ -56,4 +58,5 @@ void ConnectProgramParts()
     CBatchLayer::SetSoundPlayer(&PlayRoomSound);
     CBatchLayer::SetUiSoundPlayer(&PlayRoomUiSound);
     CBatchLayer::SetWorldLoadedTest(&IsRoomWorldLoaded);
+    LocalPlayerNearby::SetFlowerpotWindow(&FlowerpotWindow::GetInstance());
 }

@@ -115,14 +115,12 @@ protected:
         return row;
     }
 
-    // The program's loading screen over a movie that, when `finishes`, reports its loading finished as soon as
-    // the loading scene sets its progress bar.
+    // The program's loading screen over its shipped movie, which reports its loading finished when the loading
+    // scene fills its progress bar; unless `finishes`, its bar never reports.
     void ShowLoadingScreen(bool finishes)
     {
-        ScaleformMovieScript script;
-        script.Clip("LoadingPanel").OnLoad("onLoadLoadingContainer", {ClipArg("LoadingPanel")});
-        ScaleformMovieScript::Function& progress = script.Define("LoadingPanel", "SetProgess");
-        if (finishes) progress.Calls("onLoadingFinish");
+        ScaleformMovieScript script = SampleMovie("LoadingContainer");
+        if (!finishes) script.Define("LoadingPanel", "SetProgess").externalCalls.clear();
         VScaleformManager::GlobalManager().RegisterMovieScript(GetMovieFolder() + "LoadingContainer.gfx", script);
         loadingPanel = new LoadingPanel_cl("LoadingContainer.gfx");
         loadingPanel->Initialize();

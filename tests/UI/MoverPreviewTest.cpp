@@ -22,7 +22,6 @@
 #include "Platform/Engine/VisRenderableTexture_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -32,6 +31,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/SampleMovies.h"
 #include "tests/Support/TempDir.h"
 #include "tests/Support/VectorExpect.h"
 
@@ -61,9 +61,8 @@ protected:
         root.Write(
             "Shaders/PostProcess.ShaderLib",
             "effect Blur\neffect GlowDownsample4x4\neffect GlowDownsample2x2\neffect PositionTextureEmulateBilinear\n");
-        VScaleformManager::GlobalManager().RegisterMovieScript("Equip.gfx",
-                                                               ScaleformMovieScript().ExportImage("equip_preview"));
-        movie = VScaleformManager::GlobalManager().LoadMovie("Equip.gfx");
+        Testing::RegisterSampleMovie("equip.gfx", "equip");
+        movie = VScaleformManager::GlobalManager().LoadMovie("equip.gfx");
         Vision::RenderLoopHelper.TakeCalls();
     }
 

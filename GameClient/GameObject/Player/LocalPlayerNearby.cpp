@@ -16,6 +16,7 @@
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/GameObject/Player/IFlowerpotWindow.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -31,7 +32,6 @@
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/GameObject/Player/PollenOpenArg.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -52,7 +52,6 @@ constexpr uint16_t kPollenAlreadyHelped = 34027;
 constexpr uint16_t kPollenFullyGrown = 34028;
 constexpr float kPollenGrowthLimit = 100.0f;
 constexpr size_t kPollenHelperLimit = 5;
-constexpr int32_t kFlowerpotDialogType = 75;
 constexpr uint16_t kSocialItemFull = 23004;
 // The inventory's "no room" line, as for a drop it cannot take.
 constexpr uint16_t kNoRoomForQuestItems = 52029;
@@ -61,6 +60,7 @@ constexpr uint16_t kPlantingPopup = 34006;
 constexpr float kRoomMarkerLift = 200.0f;
 constexpr float kRoomDoorReach = 80.0f;
 constexpr float kRoomPollenReach = 100.0f;
+IFlowerpotWindow* s_flowerpotWindow = nullptr;
 
 // The empty flowerpot's owner is asked to plant the seed of the pot's pollen row; the texts are the row's and
 // its seed item's, "Unkwnon" when missing.
@@ -89,6 +89,11 @@ float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
     return (a - b).getLength();
 }
 } // namespace
+
+void LocalPlayerNearby::SetFlowerpotWindow(IFlowerpotWindow* window)
+{
+    s_flowerpotWindow = window;
+}
 
 void LocalPlayerNearby::ClearRoomPlaces()
 {
@@ -191,8 +196,7 @@ bool LocalPlayerNearby::UseNearbyPollen()
     {
         if (!pollen) return OfferPlanting(GetPollen());
         const VSmartPtr<PollenOpenArg> pot = new PollenOpenArg(index);
-        InGamePanel_cl* panel = GetInGamePanel();
-        return panel && panel->Toggle(kFlowerpotDialogType, pot.GetPtr());
+        return s_flowerpotWindow && s_flowerpotWindow->Toggle(pot.GetPtr());
     }
     if (!pollen || GetPollenHelpCoolTime() > 0.0f) return false;
     if (room.GetPollenGrowth(index) > kPollenGrowthLimit)
@@ -327,7 +331,7 @@ void LocalPlayerNearby::CloseFarCultivation() const
     hkvVec3 pot;
     if (!scene || !scene->FindCultivationFlowerpot(pot)) return;
     if (DistanceBetween(pot, m_owner.GetPosition()) <= kCultivationRange) return;
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kFlowerpotDialogType, nullptr);
+    if (s_flowerpotWindow) s_flowerpotWindow->Toggle(nullptr);
 }
 
 // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.

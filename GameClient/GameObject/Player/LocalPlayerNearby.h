@@ -9,6 +9,7 @@
 
 class CDropObject;
 class CInteractiveObject;
+class IFlowerpotWindow;
 class CMyPlayer;
 class CNpc;
 class CSocialItemObject;
@@ -35,6 +36,9 @@ public:
         kFurniture,
         kSocialItem
     };
+    // The window the flowerpot key opens on the room's own pot and that walking away closes; start-up hands it in.
+    static void SetFlowerpotWindow(IFlowerpotWindow* window);
+
     PickupResult ActionPickup(CDropObject* drop);
     CNpc* FindNearestNpcMarker(float maxDistance) const;
     CInteractiveObject* FindInteractionAhead() const;

@@ -79,8 +79,8 @@ protected:
         uiStrings = {{726, u"{0} gold"}, {727, u"{0} EXP"}, {8200, u"Lv.{0} {1}"}, {28267, u"{0}h {1}m"}, {28268, u"{0}m"}, {28269, u"{0}s"},
                      {20401, u"ending"},     {465, u"broken"}};
         uiText.Load();
+        // The plates the container makes on "NewCreateMonterTarget", there from the start for the ids the tests use.
         ScaleformMovieScript container = ContainerScript();
-        container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer");
         for (uint32_t id : {kPlateMonster, kPlateSecondMonster, kPlateEscort})
             container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer.monterTarget_" + std::to_string(id));
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);

@@ -479,15 +479,15 @@ protected:
         InGamePanelScriptTest::SetUp();
         root.Write("Movie/Tip.avi", "duration 5\nsize 312 192\n");
         Vision::File.AddDataDirectory(root.Path());
-        // The sample root ships no tutorial pop-up movies yet: the container's stand-in clip takes their place.
-        ScaleformMovieScript container = ContainerScript();
-        container.Define("DialogClip", "SetTypeText");
-        container.Define("DialogClip", "SetType");
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
+        // The pop-ups' movies come on demand; they are loaded here, unopened, so that a script's first call finds
+        // them there.
+        for (const char* movie : {"tutorialsmallpopup", "tutorialbigpopup"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         Activate();
         PumpAndUpdate();
         for (const int32_t type : {kTutorial, kLargeHelp})
-            Loaded(type);
+            ASSERT_TRUE(panel->UILoad(type));
+        PumpAndUpdate();
         uiStrings = {{100, u"Moving"}, {25100, u"Move"}, {22507, u"Dodge"}, {25101, u"Jump"}};
         uiText.Load();
         Container()->ClearCallLog();
@@ -1005,9 +1005,6 @@ protected:
         Testing::WriteEmptyTables(tables);
         Testing::WriteTable<tb_Cinema_String>(tables, "tb_Cinema_String", {row});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables)));
-        ScaleformMovieScript container = ContainerScript();
-        container.Define("InGamePanel", "SetSubtitle");
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", std::move(container));
         Activate();
         PumpAndUpdate();
         objects.GetMyPlayer()->SetName("Ria");

@@ -122,20 +122,8 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        container.Define("DialogClip", "SetExSkillState");
-        container.Define("DialogClip", "SetChangeAttitudeConversion");
-        container.Define("DialogClip", "SetMode");
-        // The hot-key bar draws its slots, states and break skill on the same clip.
-        for (const char* function :
-             {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock", "HotKeyInit",
-              "HotKeyIsChain", "HotKeyCoolStart", "HotKeyCoolReset", "HotKeyChainCoolTime", "SetCardContents",
-              "SetHotKeyState", "SetDecDisabled", "SetHotKeyName", "SetPostureVisible", "SetPostureType"})
-            container.Define("DialogClip", function);
-        container.Clip("HpStateClip");
-        LendChildFunctions(container, "HpStateClip", "HpState", HeadUpDisplay_cl::kHpStateClip);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        movies.RegisterMovieScript("combo.gfx", Testing::SampleMovie("combo"));
+        for (const char* child : {"hotkey", "HpState", "combo"})
+            movies.RegisterMovieScript(std::string(child) + ".gfx", Testing::SampleMovie(child));
         Activate();
         PumpAndUpdate();
         hud = panel->Find<HeadUpDisplay_cl>();
@@ -143,7 +131,9 @@ protected:
         comboWidget = panel->Find<ComboUI_cl>();
         ASSERT_NE(comboWidget, nullptr);
         ASSERT_TRUE(comboWidget->HasFlashRoot());
-        Loaded(QuickSlotDialog_cl::kDialogType);
+        auto* bar = panel->Find<QuickSlotDialog_cl>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->HasFlashRoot());
     }
     void TearDown() override
     {
@@ -155,10 +145,11 @@ protected:
         Vision::Game.FreeRemovedEntities();
         InGamePanelFixture::TearDown();
     }
+    // The first arguments of the combo widget's calls of the function; the own frame has a buff line of its own.
     std::vector<int32_t> ComboCalls(const std::string& function) const
     {
         std::vector<int32_t> firstArgs;
-        for (const auto& call : Container()->Invocations())
+        for (const auto& call : Container()->InvocationsOn(ComboUI_cl::kRootClip))
             if (call.function == function) firstArgs.push_back(call.args.empty() ? 0 : call.args[0].GetInt());
         return firstArgs;
     }
@@ -322,9 +313,6 @@ TEST_F(LocalPlayerHudTest, ANewTargetGoesOnToTheRiddenMonster)
 // In player-versus-player areas the player's own frame follows its gauge: its break, its return and its amount.
 TEST_F(LocalPlayerHudTest, TheSuperArmourGaugeShowsOnTheOwnFrameInPlayerVersusPlayerAreasOnly)
 {
-    VScaleformValue clip;
-    Container()->GetVariable("HpStateClip", clip);
-    hud->StoreDictionaryValue(HeadUpDisplay_cl::kHpStateClip, clip);
     player.SetMaxSuperArmorGage(200.0f);
     const auto calls = [&]
     {
@@ -495,7 +483,7 @@ TEST_F(LocalPlayerHudTest, AnExtraSkillBuffShowsItsGrantedSkillOnTheQuickSlotsWh
         player.SetBuffTime(static_cast<int16_t>(slot), 6.0f, 1);
         player.ClearBuffStatus(kExSkillBuff, 0);
         // The skill's texts have no script row here: its name and icon stay empty.
-        EXPECT_EQ(Calls("DialogClip", "SetExSkillState"),
+        EXPECT_EQ(Calls(QuickSlotDialog_cl::kRootClipName, "SetExSkillState"),
                   (std::vector<std::vector<std::string>>{c.shown, {"0", "0", "", ""}}));
     }
     CMySkillList::GetInstance().ClearKind9Skills();
@@ -571,7 +559,7 @@ TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWit
     CMySkillList::GetInstance().QuickRow(1) = {static_cast<int32_t>(kPlainHudSkill), 0, 0, 0};
     player.SetClassId(3);
     player.SetStance(1);
-    EXPECT_TRUE(Calls("DialogClip", "SetChangeAttitudeConversion").empty()) << "a class without stances";
+    EXPECT_TRUE(Calls(QuickSlotDialog_cl::kRootClipName, "SetChangeAttitudeConversion").empty()) << "a class without stances";
     player.SetClassId(5);
     player.SetStance(1);
     player.SetStance(0);
@@ -581,8 +569,8 @@ TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWit
     outOfStance[0][1] = "1";
     std::vector<std::vector<std::string>> both = inStance;
     both.insert(both.end(), outOfStance.begin(), outOfStance.end());
-    EXPECT_EQ(Calls("DialogClip", "SetChangeAttitudeConversion"), both);
-    EXPECT_EQ(Calls("DialogClip", "SetPostureType"), (std::vector<std::vector<std::string>>{{"1"}, {"0"}}))
+    EXPECT_EQ(Calls(QuickSlotDialog_cl::kRootClipName, "SetChangeAttitudeConversion"), both);
+    EXPECT_EQ(Calls(QuickSlotDialog_cl::kRootClipName, "SetPostureType"), (std::vector<std::vector<std::string>>{{"1"}, {"0"}}))
         << "the posture class's panel shows each change";
 }
 TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMode)
@@ -597,6 +585,6 @@ TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMod
     CPacketParser::GetInstance().SetInMaze(0);
     IObjectPresentationHost::Install(nullptr);
     const std::vector<std::vector<std::string>> modes = {{"false", "true"}, {"true", "false"}};
-    EXPECT_EQ(Calls("DialogClip", "SetMode"), modes) << "an unchanged pose refreshes nothing";
+    EXPECT_EQ(Calls(QuickSlotDialog_cl::kRootClipName, "SetMode"), modes) << "an unchanged pose refreshes nothing";
 }
 } // namespace

@@ -66,10 +66,8 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript container = ContainerScript();
-        LendChildFunctions(container, "DialogClip", "quickmenu", QuickMenuDialog_cl::kRootClip);
-        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
-        movies.RegisterMovieScript("event.gfx", Testing::SampleMovie("event"));
+        for (const char* movie : {"quickmenu", "event"})
+            movies.RegisterMovieScript(std::string(movie) + ".gfx", Testing::SampleMovie(movie));
         tb_world_event row;
         row.id = kMenuEvent;
         row.texts[0] = u"2026-03-01 10:00:00";
@@ -84,8 +82,9 @@ protected:
         QuickMenuDialog_cl::SetServerClock([this] { return now; });
         Activate();
         PumpAndUpdate();
-        menu = static_cast<QuickMenuDialog_cl*>(Loaded(QuickMenuDialog_cl::kDialogType));
+        menu = panel->Find<QuickMenuDialog_cl>();
         ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->HasFlashRoot());
     }
     void TearDown() override
     {
@@ -97,7 +96,7 @@ protected:
     // What the last check told the button.
     std::string Shown() const
     {
-        const auto calls = Calls("DialogClip", "SetOutMenuVisible");
+        const auto calls = Calls(QuickMenuDialog_cl::kRootClip, "SetOutMenuVisible");
         return calls.empty() ? "(not told)" : calls.back()[0] + " " + calls.back()[1];
     }
 
