@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/VDamageVisualizer.h"
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/DamageNumberEntry.h"
@@ -333,7 +334,7 @@ void VDamageVisualizer::ShowText(int32_t particleKind, int32_t textureKind, cons
 void VDamageVisualizer::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (!data || data->m_pSender != &Vision::Callbacks.OnRenderHook) return;
-    const auto* hook = dynamic_cast<const VisRenderHookDataObject_cl*>(data);
+    const auto* hook = TypedCast<const VisRenderHookDataObject_cl>(data);
     if (hook && hook->m_iEntryConst == kOverlayRenderHook) Render();
 }
 

@@ -1,5 +1,6 @@
 #include "GameClient/System/GameVideoSystem.h"
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/VideoFileReader.h"
 #include "GameClient/System/VideoReceiverManager.h"
@@ -31,7 +32,7 @@ void GameVideoSystem::OnHandleCallback(IVisCallbackDataObject_cl* data)
         DeInit();
         return;
     }
-    const auto* hook = dynamic_cast<const VisRenderHookDataObject_cl*>(data);
+    const auto* hook = TypedCast<const VisRenderHookDataObject_cl>(data);
     if (!hook || data->m_pSender != &Vision::Callbacks.OnRenderHook) return;
     for (const std::unique_ptr<GameVideo>& video : m_videos)
         if (static_cast<uint32_t>(video->GetDrawOrder()) == hook->m_iEntryConst) video->Update();

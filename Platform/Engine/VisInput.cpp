@@ -85,6 +85,7 @@ bool VKeyboardPC::WasPressedThisFrame(uint32_t control) const
 void VKeyboardPC::BeginFrame()
 {
     m_pressedThisFrame.fill(false);
+    m_anyPressedThisFrame = false;
 }
 
 bool VKeyboardPC::IsKeyPressed(int32_t engineKey) const
@@ -94,14 +95,16 @@ bool VKeyboardPC::IsKeyPressed(int32_t engineKey) const
 
 void VKeyboardPC::SetKey(int32_t engineKey, bool down)
 {
-    if (!IsEngineKey(engineKey)) return;
-    if (down && !m_down[engineKey]) m_pressedThisFrame[engineKey] = true;
+    if (!IsEngineKey(engineKey) || m_down[engineKey] == down) return;
+    if (down) m_pressedThisFrame[engineKey] = m_anyPressedThisFrame = true;
+    m_downCount += down ? 1 : -1;
     m_down[engineKey] = down;
 }
 
 void VKeyboardPC::ReleaseAll()
 {
     m_down.fill(false);
+    m_downCount = 0;
 }
 
 std::string VKeyboardPC::GetKeyName(int32_t keyCode)
@@ -147,9 +150,15 @@ bool VMousePC::WasPressedThisFrame(uint32_t control) const
     return button >= 0 && m_pressedThisFrame[button];
 }
 
+bool VMousePC::IsAtRest() const
+{
+    return m_downCount == 0 && !m_anyPressedThisFrame && g_wheelDelta == 0 && m_moveX == 0.0f && m_moveY == 0.0f;
+}
+
 void VMousePC::BeginFrame()
 {
     m_pressedThisFrame.fill(false);
+    m_anyPressedThisFrame = false;
     g_wheelDelta = 0;
     m_moveX = 0.0f;
     m_moveY = 0.0f;
@@ -174,14 +183,16 @@ bool VMousePC::IsButtonPressed(int32_t button) const
 
 void VMousePC::SetButton(int32_t button, bool down)
 {
-    if (button < 0 || button >= VMouseButton::kCount) return;
-    if (down && !m_down[button]) m_pressedThisFrame[button] = true;
+    if (button < 0 || button >= VMouseButton::kCount || m_down[button] == down) return;
+    if (down) m_pressedThisFrame[button] = m_anyPressedThisFrame = true;
+    m_downCount += down ? 1 : -1;
     m_down[button] = down;
 }
 
 void VMousePC::ReleaseAll()
 {
     m_down.fill(false);
+    m_downCount = 0;
 }
 
 float VJoypad::GetControlValue(uint32_t control) const

@@ -153,6 +153,9 @@ public:
     virtual float GetControlValue(uint32_t control) const = 0;
     // Whether the control went down since the current engine frame began (VInputManagerPC::Update).
     virtual bool WasPressedThisFrame(uint32_t control) const = 0;
+    // True while every control reads 0 and none went down this frame, so that an input map need not ask the
+    // device of each of its controls.
+    virtual bool IsAtRest() const = 0;
     virtual void BeginFrame() = 0;
 };
 
@@ -162,6 +165,7 @@ public:
     // Key-code controls, optionally with modifier flags that must be held too.
     float GetControlValue(uint32_t control) const override;
     bool WasPressedThisFrame(uint32_t control) const override;
+    bool IsAtRest() const override { return m_downCount == 0 && !m_anyPressedThisFrame; }
     void BeginFrame() override;
     bool IsKeyPressed(int32_t engineKey) const;
     bool IsCtrlDown() const { return IsKeyPressed(VGLK::kLeftCtrl) || IsKeyPressed(VGLK::kRightCtrl); }
@@ -177,6 +181,8 @@ public:
 private:
     std::array<bool, VGLK::kCount> m_down{};
     std::array<bool, VGLK::kCount> m_pressedThisFrame{};
+    int32_t m_downCount = 0;
+    bool m_anyPressedThisFrame = false;
 };
 
 class VMousePC : public IVInputDevice
@@ -184,6 +190,7 @@ class VMousePC : public IVInputDevice
 public:
     float GetControlValue(uint32_t control) const override;
     bool WasPressedThisFrame(uint32_t control) const override;
+    bool IsAtRest() const override;
     void BeginFrame() override;
     int32_t GetX() const { return m_x; }
     int32_t GetY() const { return m_y; }
@@ -198,6 +205,8 @@ public:
 private:
     std::array<bool, VMouseButton::kCount> m_down{};
     std::array<bool, VMouseButton::kCount> m_pressedThisFrame{};
+    int32_t m_downCount = 0;
+    bool m_anyPressedThisFrame = false;
     int32_t m_x = 0;
     int32_t m_y = 0;
     float m_moveX = 0.0f;
@@ -211,6 +220,8 @@ public:
 
     float GetControlValue(uint32_t control) const override;
     bool WasPressedThisFrame(uint32_t control) const override;
+    // A pad not connected reads 0 everywhere; a connected one is asked control by control.
+    bool IsAtRest() const override { return !m_active; }
     void BeginFrame() override;
     bool IsActive() const { return m_active; }
     const std::string& GetDeviceName() const { return m_deviceName; }

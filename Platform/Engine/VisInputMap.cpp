@@ -116,6 +116,7 @@ float VInputMap::GetTrigger(int32_t trigger) const
     for (int32_t alternative = 0; alternative < m_alternativeCount; ++alternative)
     {
         const Mapping& mapping = m_mappings[static_cast<size_t>(trigger) * m_alternativeCount + alternative];
+        if (mapping.kind == Kind::None || mapping.device->IsAtRest()) continue;
         const float value = ReadMapping(mapping);
         if (value * value > strongest * strongest) strongest = value;
     }

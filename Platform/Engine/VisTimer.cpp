@@ -2,6 +2,8 @@
 
 #include "Platform/OS/Clock.h"
 
+#include <atomic>
+
 uint64_t VGLGetTimer()
 {
     return OS::GetMonotonicMicroseconds();
@@ -49,6 +51,10 @@ VSmartPtr<IVTimer>& InstalledTimer()
     static VSmartPtr<IVTimer> timer(new VDefaultTimer);
     return timer;
 }
+
+// The installed timer as a plain pointer: the game asks for it some sixty times a frame, and the guarded
+// static's check costs more than the answer.
+std::atomic<IVTimer*> g_installedTimer{nullptr};
 } // namespace
 
 IVTimer* GetUITimer()
@@ -59,11 +65,15 @@ IVTimer* GetUITimer()
 
 IVTimer* GetTimer()
 {
-    return InstalledTimer().GetPtr();
+    if (IVTimer* timer = g_installedTimer.load(std::memory_order_relaxed)) return timer;
+    IVTimer* timer = InstalledTimer().GetPtr();
+    g_installedTimer.store(timer, std::memory_order_relaxed);
+    return timer;
 }
 
 void SetTimer(IVTimer* timer)
 {
     InstalledTimer() = VSmartPtr<IVTimer>(timer);
+    g_installedTimer.store(InstalledTimer().GetPtr(), std::memory_order_relaxed);
 }
 } // namespace Vision

@@ -255,6 +255,8 @@ void VLocationSnapshot_cl::UpdateSafePosition()
 {
     if (!HasLocationState(LOCATION_PLACED) || !m_owner.IsPhysicsControlStanding()) return;
     const hkvVec3 position = m_owner.GetPosition();
+    // A character standing where its safe place already is has nothing to learn from the floor below it.
+    if (position == m_vSafePos) return;
     hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
     if (m_owner.CheckLandZPos(probe, kSafeProbeDepth, 0.0f) && std::fabs(probe.z - position.z) < kSafeFloorTolerance)
         m_vSafePos = position;

@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -127,7 +128,7 @@ bool CInteractiveObject::IsPlayerNear() const
 VInterActionBox* CInteractiveObject::GetBox() const
 {
     if (m_boxId == kNoBox) return nullptr;
-    return dynamic_cast<VInterActionBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(m_boxId));
+    return TypedCast<VInterActionBox>(VGamePlugInSceneManager::GetInstance().FindEventBox(m_boxId));
 }
 
 void CInteractiveObject::UpdateInteraction()

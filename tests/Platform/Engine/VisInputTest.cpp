@@ -64,6 +64,51 @@ TEST_F(VisInputTest, AlternativesAxesAndPads)
     EXPECT_EQ(VInputManagerPC::GetPad(7).IsActive(), false);
 }
 
+// A device with nothing down is passed over by the map; a press and release within one frame, a wheel turn and
+// a movement of the mouse still answer in their frame and no longer in the next.
+TEST_F(VisInputTest, ATouchOfTheFrameAnswersUntilTheNextFrameAndAReleasedDeviceReadsZero)
+{
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    map.MapInputDeviceControlValueSingleHit(1, -1, keyboard, kCodeF, 1);
+    map.MapInputDeviceControlValue(2, -1, keyboard, kCodeF, 0.2f);
+    map.MapInputDeviceControlValueSingleHit(3, -1, mouse, VMouseControl::kLeftButton, 1);
+    map.MapInputDeviceControlValue(4, -1, mouse, VMouseControl::kWheelUp, 0.0f);
+    map.MapInputDeviceControlValue(5, -1, mouse, VMouseControl::kMoveRight, 0.0f);
+    struct Case
+    {
+        const char* what;
+        void (*touch)();
+        int32_t trigger;
+        float inTheFrame;
+        float held;
+    };
+    const Case cases[] = {
+        {"a key pressed and released", [] { Vision::Testing::PressKey('F'); Vision::Testing::ReleaseKey('F'); }, 1,
+         1.0f, 0.0f},
+        {"a key pressed twice and released once",
+         [] { Vision::Testing::PressKey('F'), Vision::Testing::PressKey('F'); Vision::Testing::ReleaseKey('F'); }, 2,
+         0.0f, 0.0f},
+        {"a key held", [] { Vision::Testing::PressKey('F'); }, 2, 1.0f, 1.0f},
+        {"a button clicked", [] { Vision::PressMouseButton(0); Vision::ReleaseMouseButton(0); }, 3, 1.0f, 0.0f},
+        {"the wheel turned", [] { Vision::Testing::TurnMouseWheel(120); }, 4, 1.0f, 0.0f},
+        {"the mouse moved", [] { Vision::Testing::MoveMouse(0.25f, 0.0f); }, 5, 0.25f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        Vision::Testing::ResetInput();
+        VInputManagerPC::Update();
+        c.touch();
+        EXPECT_FLOAT_EQ(map.GetTrigger(c.trigger), c.inTheFrame) << c.what;
+        VInputManagerPC::Update();
+        EXPECT_FLOAT_EQ(map.GetTrigger(c.trigger), c.held) << c.what << ", the next frame";
+    }
+    Vision::Testing::PressKey('G');
+    EXPECT_EQ(map.GetTriggerState(2), 0) << "another key down does not read as F";
+    keyboard.ReleaseAll();
+    Vision::Testing::PressKey('F');
+    EXPECT_EQ(map.GetTriggerState(2), 1) << "a key pressed again after every key was released";
+}
+
 class WindowMessageRecorder : public IVisCallbackHandler_cl
 {
 public:
