@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -125,6 +126,15 @@ protected:
         auto* panel = new ScriptedRootPanel<InGamePanel_cl>(movieName + ".gfx", "InGamePanel");
         ui.GetPanels().AddInitialized(panel);
         return panel;
+    }
+
+    // The program's login panel over the shipped login movie, made current; null when the UI has none.
+    LoginPanel_cl* OpenLoginPanel()
+    {
+        RegisterSampleMovie(GetMovieFolder() + "loginScene.gfx", "loginScene");
+        LoginPanel_cl* login = FindPanel<LoginPanel_cl>();
+        if (login) SetCurrentPanel(login);
+        return login;
     }
 
     VScaleformMovieInstance* MovieOf(const QuillmarshUIBase_cl& object) const
