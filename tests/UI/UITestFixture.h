@@ -119,15 +119,6 @@ protected:
         return AddPanel(className, movieName, rootClip, PanelScript(rootClip));
     }
 
-    // Registers the movie and the program's in-game panel for it, its root clip "InGamePanel"; not current yet.
-    ScriptedRootPanel<InGamePanel_cl>* AddInGamePanel(const std::string& movieName, ScaleformMovieScript script)
-    {
-        movies.RegisterMovieScript(GetMovieFolder() + movieName + ".gfx", std::move(script));
-        auto* panel = new ScriptedRootPanel<InGamePanel_cl>(movieName + ".gfx", "InGamePanel");
-        ui.GetPanels().AddInitialized(panel);
-        return panel;
-    }
-
     // The program's login panel over the shipped login movie, made current; null when the UI has none.
     LoginPanel_cl* OpenLoginPanel()
     {
