@@ -1,5 +1,6 @@
 #include "Platform/UIRuntime/Testing.h"
 
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 
 namespace UIRuntime::Testing
@@ -24,5 +25,17 @@ std::vector<std::string> MissingDescribedNames()
                         (missing.clip.empty() ? "calls " + missing.name : missing.clip + "." + missing.name + "()"));
     }
     return lines;
+}
+
+std::vector<RegisteredScript> RegisteredScripts()
+{
+    const VScaleformManager& manager = VScaleformManager::GlobalManager();
+    std::vector<RegisteredScript> scripts;
+    for (std::string& path : manager.GetMovieScriptPaths())
+    {
+        const bool described = manager.FindMovieScript(path)->IsDescribed();
+        scripts.push_back({std::move(path), described});
+    }
+    return scripts;
 }
 } // namespace UIRuntime::Testing

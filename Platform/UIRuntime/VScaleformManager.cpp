@@ -88,6 +88,14 @@ const ScaleformMovieScript* VScaleformManager::FindMovieScript(std::string_view 
     return nullptr;
 }
 
+std::vector<std::string> VScaleformManager::GetMovieScriptPaths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : m_scripts)
+        paths.push_back(entry.first);
+    return paths;
+}
+
 void VScaleformManager::RemoveAllMovieScripts()
 {
     m_scripts.clear();

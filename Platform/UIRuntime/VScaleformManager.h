@@ -37,6 +37,8 @@ public:
     // Scripts by movie path (any case, either slash); child movies by their file name ("status.gfx").
     void RegisterMovieScript(std::string_view path, ScaleformMovieScript script);
     const ScaleformMovieScript* FindMovieScript(std::string_view path) const;
+    // The paths that have a script, as they are compared (lower case, forward slashes), in registration order.
+    std::vector<std::string> GetMovieScriptPaths() const;
     void RemoveAllMovieScripts();
     // The movie file read as a movie description; false when the file is found nowhere or holds no description
     // (logged with the file and the reason).

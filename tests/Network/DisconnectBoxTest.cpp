@@ -16,8 +16,8 @@ TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
 {
     uiStrings[49613] = u"The connection to the server was lost.";
     uiText.Load();
-    auto* panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
-    SetCurrentPanel(panel);
+    LoginPanel_cl* panel = OpenLoginPanel();
+    ASSERT_NE(panel, nullptr);
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     Testing::LogCapture log;

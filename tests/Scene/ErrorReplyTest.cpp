@@ -85,8 +85,8 @@ protected:
         // Character 9 is Ria, a member of the local player's party.
         CParty::GetInstance().AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria"});
         environment.removePartySearchAwaiter = [this] { ++awaitersRemoved; };
-        panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
-        SetCurrentPanel(panel);
+        panel = OpenLoginPanel();
+        ASSERT_NE(panel, nullptr);
     }
     void TearDown() override
     {
@@ -134,7 +134,7 @@ protected:
     CObjectMng objects;
     LoginScene first;
     LoginScene second;
-    Testing::ScriptedPanel_cl* panel = nullptr;
+    LoginPanel_cl* panel = nullptr;
     int32_t awaitersRemoved = 0;
 };
 

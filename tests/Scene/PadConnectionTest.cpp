@@ -17,8 +17,8 @@ protected:
         uiStrings[49612] = u"The gamepad was disconnected.";
         uiStrings[1] = u"OK";
         uiText.Load();
-        panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
-        SetCurrentPanel(panel);
+        panel = OpenLoginPanel();
+        ASSERT_NE(panel, nullptr);
         Vision::Testing::ResetInput();
     }
     void TearDown() override
@@ -41,7 +41,7 @@ protected:
         return {};
     }
 
-    Testing::ScriptedPanel_cl* panel = nullptr;
+    LoginPanel_cl* panel = nullptr;
 };
 
 TEST_F(PadConnectionTest, ConnectingAndLosingThePadAreToldOnce)

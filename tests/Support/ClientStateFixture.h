@@ -24,6 +24,7 @@ protected:
     void TearDown() override
     {
         ExpectNoMissingMovieNames();
+        ExpectShippedMoviesDescribed();
         UIRuntime::Testing::Reset();
         processState.Restore();
     }

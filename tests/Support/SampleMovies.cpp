@@ -3,28 +3,90 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/ScaleformMovieScriptReader.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 
+namespace
+{
+// Test files whose shipped movie is still built by hand (the loading container of tests/Scene/SceneTestFixture.h),
+// while that fixture moves over to the description on a branch of its own. To be emptied when it has landed; the
+// list only shrinks.
+constexpr std::string_view kTestsStillCopyingShippedMovies[] = {"SimpleSceneTest.cpp", "WorldLoadingTest.cpp"};
+
+// The file names of the sample root's movie descriptions, as the folder spells them.
+const std::vector<std::string>& ShippedMovieFiles()
+{
+    static const std::vector<std::string> files = []
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(QM_SAMPLE_MOVIE_FOLDER))
+            if (entry.is_regular_file() && entry.path().extension() == ".gfx")
+                names.push_back(entry.path().filename().string());
+        return names;
+    }();
+    return files;
+}
+
+// The shipped movie file a registered path stands for (its file name in any case); empty for a test's own movie.
+std::string ShippedFileOf(const std::string& path)
+{
+    const std::string name = OS::LowerCase(path.substr(path.find_last_of("/\\") + 1));
+    for (const std::string& file : ShippedMovieFiles())
+        if (OS::LowerCase(file) == name) return file;
+    return {};
+}
+
+// The description of "<name>.gfx", its text changed first by `edit`.
+template <class Edit> ScaleformMovieScript SampleMovieRead(const std::string& name, Edit edit)
+{
+    const std::string path = std::string(QM_SAMPLE_MOVIE_FOLDER) + "/" + name + ".gfx";
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = read.str();
+    edit(text);
+    ScaleformMovieScript script;
+    std::string error;
+    if (!file || !ReadMovieScriptXml(text, script, error))
+        ADD_FAILURE() << "no movie description in " << path << ": " << (file ? error : "unreadable");
+    return script;
+}
+
+bool RunningTestStillCopies()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test == nullptr) return false;
+    const std::string file = std::filesystem::path(test->file()).filename().string();
+    return std::find(std::begin(kTestsStillCopyingShippedMovies), std::end(kTestsStillCopyingShippedMovies), file) !=
+           std::end(kTestsStillCopyingShippedMovies);
+}
+} // namespace
+
 namespace Testing
 {
 ScaleformMovieScript SampleMovie(const std::string& name)
 {
-    const std::string path = std::string(QM_SAMPLE_MOVIE_FOLDER) + "/" + name + ".gfx";
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    ScaleformMovieScript script;
-    std::string error;
-    if (!file || !ReadMovieScriptXml(text.str(), script, error))
-        ADD_FAILURE() << "no movie description in " << path << ": " << (file ? error : "unreadable");
-    return script;
+    return SampleMovieRead(name, [](std::string&) {});
+}
+
+ScaleformMovieScript SampleMovieWithoutLoadCalls(const std::string& name)
+{
+    return SampleMovieRead(name,
+                           [](std::string& text)
+                           {
+                               static const std::regex kLoadCall(R"(<onLoad\b[^>]*/>|<onLoad\b[\s\S]*?</onLoad>)");
+                               text = std::regex_replace(text, kLoadCall, "");
+                           });
 }
 
 void RegisterSampleMovie(const std::string& path, const std::string& name)
@@ -50,6 +112,30 @@ void ExpectNoMissingMovieNames()
         if (std::find(reported.begin(), reported.end(), missing) != reported.end()) continue;
         reported.push_back(missing);
         ADD_FAILURE() << "the movie description lacks what the test used: " << missing;
+    }
+}
+
+std::vector<std::string> HandBuiltShippedMovies()
+{
+    std::vector<std::string> files;
+    for (const UIRuntime::Testing::RegisteredScript& script : UIRuntime::Testing::RegisteredScripts())
+    {
+        if (script.described) continue;
+        std::string file = ShippedFileOf(script.path);
+        if (!file.empty()) files.push_back(std::move(file));
+    }
+    return files;
+}
+
+void ExpectShippedMoviesDescribed()
+{
+    if (RunningTestStillCopies()) return;
+    for (const std::string& file : HandBuiltShippedMovies())
+    {
+        const std::string name = file.substr(0, file.size() - std::string_view(".gfx").size());
+        ADD_FAILURE() << "the test built the shipped movie " << file << " itself, so it tests a movie the program "
+                      << "does not ship; start from Testing::SampleMovie(\"" << name
+                      << "\") and change only what the test needs";
     }
 }
 } // namespace Testing

@@ -21,8 +21,6 @@ protected:
         WidgetTestFixture::SetUp();
         uiStrings = {{kPartyText, u"Invite"}, {kTradeText, std::u16string(100, u'x')}};
         uiText.Load();
-        for (const char* function : {"RightMenuOpen", "RightMenuType", "RightMenuClose"})
-            script.Define("IconManager", function);
         menu.Initialize();
     }
     void TearDown() override

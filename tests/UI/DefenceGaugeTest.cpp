@@ -14,17 +14,17 @@ protected:
         WidgetTestFixture::SetUp();
         uiStrings[WarlordDCGauge::kLabelTextId] = std::u16string(140, u'd');
         uiText.Load();
-        script.Clip("WarlordDC");
-        for (const char* function : {"SetWarlordDCVisible", "SetWarlordDCText", "SetWarlordDCBar"})
-            script.Define("WarlordDC", function);
-        LoadInGamePanel();
-        VScaleformValue clip;
-        ASSERT_TRUE(MovieOf(*panel)->GetVariable("WarlordDC", clip));
+        // The gauge's clip as the shipped mech HUD hands it over.
+        const VScaleformValue clip = Testing::LoadSampleClip("mechhud", "WarlordDC");
+        ASSERT_TRUE(clip.IsDisplayObject());
         gauge.SetRootClipName("WarlordDC");
         gauge.StoreDictionaryValue("WarlordDC", clip);
     }
 
-    std::vector<ScaleformInvocation> Calls() const { return MovieOf(*panel)->InvocationsOn("WarlordDC"); }
+    std::vector<ScaleformInvocation> Calls() const
+    {
+        return movies.GetMovieInstanceByFileName("mechhud.gfx")->InvocationsOn("WarlordDC");
+    }
 
     WarlordDCGauge gauge;
 };

@@ -26,9 +26,6 @@ protected:
     {
         WidgetTestFixture::SetUp();
         OS::Testing::SetMessageBoxEcho(false);
-        for (const char* function :
-             {"UpdateSlotInfo", "SlotCoolStart", "SlotCoolReset", "SetLimitEffect", "SetSlotCompareMark"})
-            script.Define("IconManager", function);
         WriteItemTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Testing::MakeLocalPlayer(objects, 7);

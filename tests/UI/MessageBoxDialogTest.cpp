@@ -43,8 +43,8 @@ protected:
         Testing::MakeLocalPlayer(objects, 7);
         VFmodManager::GlobalManager().RemoveAllEvents();
 
-        panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
-        SetCurrentPanel(panel);
+        panel = OpenLoginPanel();
+        ASSERT_NE(panel, nullptr);
         box = GetMessageBox();
         MovieOf(*panel)->ClearCallLog();
     }
@@ -78,7 +78,7 @@ protected:
         VInputCallbacks::OnKeyUp.TriggerCallbacks(&key);
     }
 
-    Testing::ScriptedPanel_cl* panel = nullptr;
+    LoginPanel_cl* panel = nullptr;
     MessageBoxDialog_cl* box = nullptr;
     CObjectMng objects;
     bool InputLocked() const { return !objects.GetMyPlayer()->InputLock().IsInputEnabled(); }

@@ -111,8 +111,9 @@ namespace
 {
 TEST_F(PanelRegistryTest, OverlayPanelsCloseOnlyWhileTheSceneChangePanelIsLoaded)
 {
-    auto* sceneChange = AddPanel("OutGameSceneChangePanel_cl", "outgamescenechange", "OutGameSceneChangePanel");
-    auto* credit = AddPanel("CreditPanel_cl", "credit", "CreditPanel");
+    auto* sceneChange = AddPanel("OutGameSceneChangePanel_cl", "outgamescenechange", "OutGameSceneChangePanel",
+                                 Testing::SampleMovie("outgamescenechange"));
+    auto* credit = AddPanel("CreditPanel_cl", "credit", "CreditPanel", Testing::SampleMovie("credit"));
     credit->LoadScaleformMovie();
 
     ui.CloseOutGameOverlayPanels();

@@ -28,8 +28,6 @@ protected:
     {
         WidgetTestFixture::SetUp();
         OS::Testing::SetMessageBoxEcho(false);
-        script.Define("IconManager", "InsertIcon");
-        script.Define("IconManager", "DeleteIcon");
         WriteTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         LoadInGamePanel();

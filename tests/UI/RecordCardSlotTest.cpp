@@ -22,8 +22,8 @@ protected:
         WidgetTestFixture::SetUp();
         OS::Testing::SetMessageBoxEcho(false);
         uiStrings = {{90, u"Fire card"}};
+        // A cell clip of the test's own: no dialog of the program hands the card one.
         script.Clip("Cell").Define("Cell", "AkashicInit");
-        script.Define("IconManager", "DeleteIcon");
         Testing::WriteEmptyTables(root);
         std::vector<tb_Item> items;
         for (uint32_t id : {kSlotCard, kShortAlternative, kGradeSeven, kPlainItem})

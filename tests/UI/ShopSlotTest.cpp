@@ -29,7 +29,6 @@ protected:
         OS::Testing::SetMessageBoxEcho(false);
         uiStrings = {{312, u"Buy"},        {21029, u"Grade too low"}, {21030, u"Sold out"},
                      {18915, u"{0} left"}, {21002, u"Grade {0}"},     {40, u"Gems"}};
-        script.Clip("ShopList").Define("ShopList", "SetList");
         WriteTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         uiText.Load();
@@ -37,7 +36,10 @@ protected:
         objects.GetMyPlayer()->SetLevel(static_cast<uint8_t>(30));
         objects.GetMyPlayer()->SetClassId(static_cast<uint8_t>(1));
         LoadInGamePanel();
-        ASSERT_TRUE(MovieOf(*panel)->GetVariable("ShopList", list));
+        // The shop's own movie arrives as the container's child; its list is the shop's root clip.
+        movies.Advance(0.0f);
+        Container()->ClearCallLog();
+        ASSERT_TRUE(Container()->GetVariable("Shop", list));
         shop.id = 1;
         shop.itemId = kGem;
         shop.quantity = 5;
@@ -69,7 +71,7 @@ protected:
 
     std::vector<VScaleformValue> LastRow() const
     {
-        const auto calls = MovieOf(*panel)->InvocationsOn("ShopList");
+        const auto calls = MovieOf(*panel)->InvocationsOn("Shop");
         return calls.empty() ? std::vector<VScaleformValue>{} : calls.back().args;
     }
 
@@ -183,6 +185,6 @@ TEST_F(ShopSlotTest, MissingRowsOrListTextSendNothing)
     STItemInfo item;
     item.itemId = kGem;
     AddSellListRow(item, 0, list);
-    EXPECT_TRUE(MovieOf(*panel)->InvocationsOn("ShopList").empty());
+    EXPECT_TRUE(MovieOf(*panel)->InvocationsOn("Shop").empty());
 }
 } // namespace

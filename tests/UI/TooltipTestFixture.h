@@ -1,5 +1,5 @@
 #pragma once
-// The tooltip over the in-game panel's scripted movie: its three tooltip clips handed over by the movie, the
+// The tooltip over the shipped game container: its three tooltip clips handed over by the container as it loads, the
 // game tables written from the rows a test fills, and the calls of each clip read back as text with the arrays
 // spelled out ("SetItemOption(false, [u\"Attack +10\"], [], [])").
 #include <memory>
@@ -29,10 +29,6 @@ protected:
     {
         WidgetTestFixture::SetUp();
         GetTooltipEnvironment() = TooltipEnvironment{};
-        for (const char* clip : kClips)
-            script.Clip(clip);
-        for (const char* function : {"SetTooltipComplete", "RemoveTooltip"})
-            script.Define("InGamePanel", function);
     }
 
     void TearDown() override
@@ -42,7 +38,7 @@ protected:
         WidgetTestFixture::TearDown();
     }
 
-    // Writes the tables, loads them, brings up the in-game panel and lets the movie hand over its clips.
+    // Writes the tables, loads them and brings up the in-game panel, whose movie hands over its tooltip clips.
     void Start()
     {
         WriteEmptyTables(root);
@@ -79,9 +75,6 @@ protected:
         LoadInGamePanel();
         tooltip = panel->Find<ToolTip_cl>();
         ASSERT_NE(tooltip, nullptr);
-        for (int32_t i = 0; i < 3; ++i)
-            ASSERT_TRUE(Movie()->CallExternal("onLoadTooltip", {ClipArg(kClips[i]), i + 1}));
-        Movie()->ClearCallLog();
     }
 
     // The object manager with a local player of the level.

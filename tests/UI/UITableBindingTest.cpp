@@ -64,8 +64,8 @@ TEST_F(UITableBindingTest, MessageBoxAndTextsReadTheGameTables)
     banned.word = u"gm";
     Testing::WriteTable<tb_NameFilter>(root, "tb_NameFilter", {banned});
     ASSERT_TRUE(LoadTables());
-    auto* panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
-    SetCurrentPanel(panel);
+    LoginPanel_cl* panel = OpenLoginPanel();
+    ASSERT_NE(panel, nullptr);
 
     GetMessageBox()->OpenPopup(49003, 49003, nullptr, u"Ria");
 

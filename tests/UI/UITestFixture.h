@@ -14,6 +14,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -118,13 +119,13 @@ protected:
         return AddPanel(className, movieName, rootClip, PanelScript(rootClip));
     }
 
-    // Registers the movie and the program's in-game panel for it, its root clip "InGamePanel"; not current yet.
-    ScriptedRootPanel<InGamePanel_cl>* AddInGamePanel(const std::string& movieName, ScaleformMovieScript script)
+    // The program's login panel over the shipped login movie, made current; null when the UI has none.
+    LoginPanel_cl* OpenLoginPanel()
     {
-        movies.RegisterMovieScript(GetMovieFolder() + movieName + ".gfx", std::move(script));
-        auto* panel = new ScriptedRootPanel<InGamePanel_cl>(movieName + ".gfx", "InGamePanel");
-        ui.GetPanels().AddInitialized(panel);
-        return panel;
+        RegisterSampleMovie(GetMovieFolder() + "loginScene.gfx", "loginScene");
+        LoginPanel_cl* login = FindPanel<LoginPanel_cl>();
+        if (login) SetCurrentPanel(login);
+        return login;
     }
 
     VScaleformMovieInstance* MovieOf(const QuillmarshUIBase_cl& object) const

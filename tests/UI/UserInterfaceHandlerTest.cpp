@@ -48,14 +48,6 @@ protected:
         VInputCallbacks::OnKeyUp.TriggerCallbacks(&key);
     }
 
-    // The program's login panel over its movie, current.
-    const LoginPanel_cl* OpenLoginPanel()
-    {
-        Testing::RegisterSampleMovie(GetMovieFolder() + "loginScene.gfx", "loginScene");
-        LoginPanel_cl* login = FindPanel<LoginPanel_cl>();
-        if (login) SetCurrentPanel(login);
-        return login;
-    }
     size_t RootCalls(const QuillmarshPanelBase_cl& panel, const std::string& function) const
     {
         const VScaleformMovieInstance* movie = MovieOf(panel);

@@ -1,48 +1,40 @@
 #pragma once
-// The in-game panel's movie with its "IconManager" clip, for the widgets that draw there. A test declares the
-// clip's functions it needs (failing ones too) before `LoadInGamePanel`.
-#include <string>
+// The widgets that draw in the in-game panel's movie, over the shipped game container (InGamePanelFixture): the
+// container's icon clip "IconManager" arrives with the container as the program loads it. A test changes in
+// `script` what it needs the container to do otherwise (a function that fails, say) or adds a clip of its own,
+// before `LoadInGamePanel` makes the panel current.
 #include <vector>
 
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
-#include "tests/Support/ServerSlotCounts.h"
-#include "tests/UI/UITestFixture.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace Testing
 {
-class WidgetTestFixture : public UITestFixture
+class WidgetTestFixture : public InGamePanelFixture
 {
 protected:
     void SetUp() override
     {
-        UITestFixture::SetUp();
+        InGamePanelFixture::SetUp();
         GetWidgetEnvironment() = WidgetEnvironment{};
-        script = PanelScript("InGamePanel");
-        script.Clip("IconManager");
     }
 
     void TearDown() override
     {
         GetWidgetEnvironment() = WidgetEnvironment{};
-        UITestFixture::TearDown();
+        InGamePanelFixture::TearDown();
     }
 
+    // The container loads from `script` as the panel becomes current; its calls so far are forgotten.
     void LoadInGamePanel()
     {
-        panel = AddInGamePanel("InGamePanel", script);
-        SetCurrentPanel(panel);
-        // The bag's tabs as the server sizes them when a world has loaded.
-        if (InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>()) ApplyServerBagSlotCounts(*inventory);
-        VScaleformValue iconManager;
-        ASSERT_TRUE(MovieOf(*panel)->GetVariable("IconManager", iconManager));
-        panel->StoreDictionaryValue("IconManager", iconManager);
-        MovieOf(*panel)->ClearCallLog();
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", script);
+        Activate();
+        Container()->ClearCallLog();
     }
 
-    std::vector<ScaleformInvocation> IconCalls() const { return MovieOf(*panel)->InvocationsOn("IconManager"); }
+    std::vector<ScaleformInvocation> IconCalls() const { return Container()->InvocationsOn("IconManager"); }
 
-    ScaleformMovieScript script;
-    // The program's in-game panel over the scripted movie.
-    ScriptedRootPanel<InGamePanel_cl>* panel = nullptr;
+    ScaleformMovieScript script = ContainerScript();
 };
 } // namespace Testing

@@ -621,7 +621,10 @@ namespace
 class CommunityDialogLateMovieTest : public Testing::DialogFixture<CommunityDialog_cl>
 {
 protected:
-    void RegisterMoreMovies() override { movies.RegisterMovieScript("community.gfx", ScaleformMovieScript{}); }
+    void RegisterMoreMovies() override
+    {
+        movies.RegisterMovieScript("community.gfx", Testing::SampleMovieWithoutLoadCalls("community"));
+    }
 };
 
 TEST_F(CommunityDialogLateMovieTest, ATabAskedForBeforeTheMovieIsSelectedAtTheNextOpeningInsteadOfARefresh)

@@ -417,7 +417,10 @@ namespace MazeEnterUITests
 class MazeEnterUIWithoutMovieTest : public Testing::DialogFixture<MazeEnterUI_cl>
 {
 protected:
-    void RegisterMoreMovies() override { movies.RegisterMovieScript("maze.gfx", ScaleformMovieScript{}); }
+    void RegisterMoreMovies() override
+    {
+        movies.RegisterMovieScript("maze.gfx", Testing::SampleMovieWithoutLoadCalls("maze"));
+    }
 };
 
 TEST_F(MazeEnterUIWithoutMovieTest, AGateCountsTheEntranceAsOpenedEvenWithoutItsMovie)
