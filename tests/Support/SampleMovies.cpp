@@ -18,11 +18,6 @@
 
 namespace
 {
-// Test files whose shipped movie is still built by hand (the loading container of tests/Scene/SceneTestFixture.h),
-// while that fixture moves over to the description on a branch of its own. To be emptied when it has landed; the
-// list only shrinks.
-constexpr std::string_view kTestsStillCopyingShippedMovies[] = {"SimpleSceneTest.cpp", "WorldLoadingTest.cpp"};
-
 // The file names of the sample root's movie descriptions, as the folder spells them.
 const std::vector<std::string>& ShippedMovieFiles()
 {
@@ -60,15 +55,6 @@ template <class Edit> ScaleformMovieScript SampleMovieRead(const std::string& na
     if (!file || !ReadMovieScriptXml(text, script, error))
         ADD_FAILURE() << "no movie description in " << path << ": " << (file ? error : "unreadable");
     return script;
-}
-
-bool RunningTestStillCopies()
-{
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    if (test == nullptr) return false;
-    const std::string file = std::filesystem::path(test->file()).filename().string();
-    return std::find(std::begin(kTestsStillCopyingShippedMovies), std::end(kTestsStillCopyingShippedMovies), file) !=
-           std::end(kTestsStillCopyingShippedMovies);
 }
 } // namespace
 
@@ -129,7 +115,6 @@ std::vector<std::string> HandBuiltShippedMovies()
 
 void ExpectShippedMoviesDescribed()
 {
-    if (RunningTestStillCopies()) return;
     for (const std::string& file : HandBuiltShippedMovies())
     {
         const std::string name = file.substr(0, file.size() - std::string_view(".gfx").size());
