@@ -285,9 +285,9 @@ bool XIOCPClient::OnRecv(XSocket* key, XOverLab* buffer, uint32_t bytes)
 
 XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes)
 {
-    if (bytes > static_cast<uint32_t>(buffer->capacity - buffer->count))
+    if (bytes > buffer->capacity - buffer->count)
         return {0, kFramingWhole, true};
-    buffer->count = static_cast<uint16_t>(buffer->count + bytes);
+    buffer->count += bytes;
     const std::shared_ptr<const CScrambleKeyTable> keys = m_keys.load();
     size_t remaining = buffer->count;
     size_t offset = 0;
@@ -335,7 +335,7 @@ bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framin
     const size_t remaining = buffer->count - framing.wholeBytes;
     if (framing.wholeBytes > 0 && remaining > 0)
         std::memmove(buffer->data, buffer->data + framing.wholeBytes, remaining);
-    buffer->count = static_cast<uint16_t>(remaining);
+    buffer->count = static_cast<uint32_t>(remaining);
     if (!XRecv(buffer))
     {
         BlockSocket(nullptr, key, kBlockRecvPost);

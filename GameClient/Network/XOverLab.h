@@ -15,12 +15,16 @@ struct XOverLab
         kKindSend = 2,
         kKindConnect = 3,
     };
-    static constexpr uint16_t kDataSize = 65535;
+    // A receive takes up to this much at once: each completion costs a worker's wake-up and a hand-over to the
+    // queue, so a burst goes through in fewer of them, while the main thread still starts on the first of them
+    // before the last is framed (a burst's 256 KB in one completion was slower). A send image needs at most a
+    // message's 65535 bytes.
+    static constexpr uint32_t kDataSize = 128 * 1024;
 
     OS::Overlapped overlapped;
     OS::SocketHandle socket = OS::kInvalidSocket;
-    uint16_t capacity = kDataSize;
-    uint16_t count = 0; // bytes to send, or bytes received and not yet framed
+    uint32_t capacity = kDataSize;
+    uint32_t count = 0; // bytes to send, or bytes received and not yet framed
     uint8_t kind = kKindNone;
     bool secret = false; // a send image that carries a secret: wiped when the buffer goes back to the pool
     uint8_t data[kDataSize];

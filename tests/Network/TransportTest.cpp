@@ -147,6 +147,88 @@ TEST_F(TransportTest, MessagesInOneReadAndAcrossReadsAreDispatchedInOrder)
     EXPECT_EQ(DisconnectNotices(), 0);
 }
 
+TEST_F(TransportTest, AMessageCutAnywhereAcrossReadsIsDispatchedWhole)
+{
+    // The second message of the stream arrives in pieces, each its own read: cut inside its header, right after
+    // it, inside its fields, and in three pieces, whose middle one still leaves the message short.
+    struct Case
+    {
+        const char* name;
+        std::vector<size_t> cutsIntoSecond;
+    };
+    const Case kCases[] = {
+        {"after its first byte", {1}},
+        {"inside its length", {3}},
+        {"before the header's last byte", {4}},
+        {"right after its header", {5}},
+        {"inside its fields", {9}},
+        {"before its last byte", {13}},
+        {"in three pieces", {2, 8}},
+    };
+    const Bytes first = peer.Frame(4, 1, PeerFields().U8(1).Data(), 0);
+    const Bytes second = peer.Frame(4, 2, PeerFields().U32(0x01020304).U16(7).U8(9).Data(), 3);
+    const Bytes third = peer.Frame(4, 3, PeerFields().U8(5).Data(), 6);
+    const Bytes stream = Concat({first, second, third});
+    const std::vector<Seen> expected = {{4, 1, {1}}, {4, 2, {4, 3, 2, 1, 7, 0, 9}}, {4, 3, {5}}};
+    ASSERT_EQ(second.size(), 14u);
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        scene.seen.clear();
+        ForgetDisconnectNotices();
+        ConnectNow();
+        size_t from = 0;
+        for (const size_t cut : c.cutsIntoSecond)
+        {
+            const size_t to = first.size() + cut;
+            ASSERT_TRUE(peer.SendRaw(Bytes(stream.begin() + from, stream.begin() + to)));
+            PumpFor(std::chrono::milliseconds(10));
+            EXPECT_EQ(scene.seen.size(), 1u) << "the cut message waits for its rest";
+            from = to;
+        }
+        ASSERT_TRUE(peer.SendRaw(Bytes(stream.begin() + from, stream.end())));
+        ASSERT_TRUE(PumpUntilSeen(3));
+        EXPECT_EQ(scene.seen, expected);
+        EXPECT_EQ(DisconnectNotices(), 0);
+        socket->Disconnect();
+        EXPECT_TRUE(peer.WaitForDisconnect());
+    }
+}
+
+TEST_F(TransportTest, AFaultInAMessageCutAcrossReadsClosesTheConnectionAfterTheMessagesBefore)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes faulty;
+        size_t cut;
+        int reason;
+    };
+    const Case kCases[] = {
+        {"a length of 4, cut inside the length", Bytes{2, 0, 4, 0, 1, 0xAA, 0xBB}, 3, 2},
+        {"a key index outside the table, cut inside the fields", peer.Frame(4, 1, PeerFields().U32(1).Data(), 200), 8,
+         XIOCPSkeleton::kBlockUnknownKey},
+    };
+    const Bytes first = peer.Frame(4, 1, PeerFields().U8(1).Data(), 0);
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        scene.seen.clear();
+        log.Clear();
+        ForgetDisconnectNotices();
+        ConnectNow();
+        ASSERT_TRUE(peer.SendRaw(Concat({first, Bytes(c.faulty.begin(), c.faulty.begin() + c.cut)})));
+        ASSERT_TRUE(PumpUntilSeen(1));
+        PumpFor(std::chrono::milliseconds(10));
+        ASSERT_TRUE(peer.SendRaw(Bytes(c.faulty.begin() + c.cut, c.faulty.end())));
+        ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
+        EXPECT_EQ(scene.seen.size(), 1u);
+        const std::string prefix = "<SOCKET> BlockSocket ( " + std::to_string(c.reason) + " / ";
+        EXPECT_THAT(log.Lines(), testing::Contains(testing::StartsWith(prefix)));
+        EXPECT_TRUE(peer.WaitForDisconnect());
+    }
+}
+
 TEST_F(TransportTest, ManyMessagesAcrossNodesKeepTheirOrder)
 {
     ConnectNow();
