@@ -1,9 +1,11 @@
 #include "GameClient/Core/CGeneral.h"
 
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/Core/IGeneralOptionLink.h"
 #include "GameClient/Core/Testing.h"
 #include "GameClient/Core/TextBuffer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Desktop.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/ProfileIni.h"
 #include "Platform/OS/WinFormat.h"
@@ -25,10 +27,6 @@ constexpr const char* kGeneralIni = "General.ini";
 IGeneralOptionLink* g_optionLink = nullptr;
 CGeneral* g_instanceForTesting = nullptr;
 const CGeneral* g_builtInstance = nullptr;
-std::atomic<bool> g_quitting{false};
-int32_t g_savedMouseSpeed = 0;
-// 0 until set: the saved mouse speed stands in.
-int32_t g_mouseSensitivity = 0;
 
 // Not a number, or not a finite one, reads as 0.
 float TextToFloat(const std::string& text)
@@ -202,9 +200,10 @@ void UseInstance(CGeneral* general)
 }
 } // namespace GeneralTesting
 
+// The desktop's mouse speed is taken when the settings come and given back when they go.
 CGeneral::CGeneral(const std::string& dataRoot)
 {
-    SaveSystemMouseSpeed();
+    DesktopMouse::SaveSystemMouseSpeed();
     CopyTextBuffer(m_szVersion, "Version not define");
     CopyTextBuffer(m_szServerIP, kDefaultServerAddress);
     CopyTextBuffer(m_szLanguage, "Korean");
@@ -218,7 +217,7 @@ CGeneral::CGeneral(const std::string& dataRoot)
 
 CGeneral::~CGeneral()
 {
-    RestoreMouseSpeed();
+    DesktopMouse::RestoreMouseSpeed(g_optionLink);
 }
 
 void CGeneral::SetOptionLink(IGeneralOptionLink* link)
@@ -475,41 +474,6 @@ void CGeneral::GetShutDownMessage(int32_t& code, std::u16string& text) const
 {
     code = m_iShutDownCode;
     text = m_strShutDownMessage;
-}
-
-void CGeneral::MarkQuitting()
-{
-    g_quitting = true;
-}
-
-bool CGeneral::IsQuitting()
-{
-    return g_quitting;
-}
-
-void CGeneral::ClearQuitting()
-{
-    g_quitting = false;
-}
-
-int32_t CGeneral::GetSavedMouseSpeed()
-{
-    return g_savedMouseSpeed;
-}
-
-int32_t CGeneral::GetMouseSensitivity()
-{
-    return g_mouseSensitivity > 0 ? g_mouseSensitivity : GetSavedMouseSpeed();
-}
-
-void CGeneral::SetMouseSensitivity(int32_t sensitivity)
-{
-    g_mouseSensitivity = sensitivity;
-}
-
-void CGeneral::SaveSystemMouseSpeed()
-{
-    g_savedMouseSpeed = OS::GetMouseSpeed();
 }
 
 void CGeneral::SetQuitReason(int32_t textId, const char16_t* text)

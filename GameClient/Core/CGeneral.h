@@ -5,20 +5,14 @@
 // Settings are plain members read directly through the one instance; nothing is notified of a change.
 // The client keeps no password: none is read, held or written here.
 #include "Platform/Engine/VScriptCallLimit.h"
-#include "Platform/OS/Desktop.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-class CItem;
-class GlobalKeyCommands;
 class IGeneralOptionLink;
-class IGlobalKeyHost;
 struct GeneralGraphicSettings;
 
 class CGeneral
@@ -63,9 +57,6 @@ public:
     void ReadGeneralIni();
     void WriteGeneralIni();
     void ReadTestItemIds();
-    // Attaches the item's "tb_Item" row and its script row; an item without a row or classify row keeps what
-    // it had. A classify row of type 0 makes the item's type 0.
-    static void SetupItemTableRows(CItem& item);
     // Slot 0-11, class 1-7; 0 outside them.
     int32_t GetTestItemId(int32_t slot, int32_t characterClass) const;
     int32_t GetTestMonsterHP() const;
@@ -82,24 +73,15 @@ public:
     float GetMinimumFrameTime() const { return m_fMinimumFrameTime; }
     std::string GetDataPath(const char* fileName) const;
 
-    // ---- shut-down message and quitting ----
+    // ---- shut-down message and quit reason ----
     void SetShutDownMessage(int32_t code, const char16_t* text);
     void ClearShutDownMessage();
     bool HasShutDownMessage() const;
     void GetShutDownMessage(int32_t& code, std::u16string& text) const;
-    // Marks the process as quitting and, after a login on a game server, tells the server the client leaves
-    // (the world leave request (4,25) of the client socket).
-    void PrepareQuit();
     // The reason shown when the client quits: a UI text id and a text (null is empty).
     void SetQuitReason(int32_t textId, const char16_t* text);
     int32_t GetQuitReasonId() const { return m_iQuitReasonId; }
     const std::u16string& GetQuitReasonText() const { return m_strQuitReason; }
-    // The quitting flag; the crash handler reads it from its own thread.
-    static bool IsQuitting();
-    // The quit flag that PrepareQuit raises before it says goodbye to the server.
-    static void MarkQuitting();
-    // A new start-up is not quitting, whatever the run before it did.
-    static void ClearQuitting();
 
     // ---- command line and start-up switches ----
     void ParseCommandLine();
@@ -136,25 +118,6 @@ public:
     std::u16string FormatNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding) const;
     void FormatGroupedInteger(std::u16string& out, int64_t value) const;
     bool IsClassOpen(int32_t characterClass);
-    // The engine mouse lies within the video (the current resolution), edges included.
-    bool IsMouseInWindow() const;
-    void TakeScreenshot(bool includeUI);
-    // Every key event of the game window (from the keyboard buffer): the global key commands see it before
-    // the local player. Without a key host (before start-up wires it) the event is dropped.
-    void OnKeyInput(int32_t keyCode, int32_t state);
-    void SetGlobalKeyHost(IGlobalKeyHost* host);
-    const GlobalKeyCommands* GetGlobalKeyCommands() const { return m_globalKeys.get(); }
-    void RestoreMouseSpeed();
-    void RefreshMouseSpeed();
-    void SaveAccessibilityKeys();
-    void RestoreAccessibilityKeys();
-    static int32_t GetSavedMouseSpeed();
-    // Takes the system mouse speed as the one to give back when the game leaves the desktop.
-    static void SaveSystemMouseSpeed();
-    // The program's own pointer sensitivity, on the scale of the system's mouse speed (the saved one until set):
-    // aimed skills lower it for a while and give it back. Nothing outside the program changes with it.
-    static int32_t GetMouseSensitivity();
-    static void SetMouseSensitivity(int32_t sensitivity);
 
     // ---- members, in declaration order ----
     char m_szVersion[260] = {};
@@ -185,19 +148,13 @@ public:
     float m_fTestScenePosY = 0.0f;  // "TestScenePosY"
     float m_fTestScenePosZ = 0.0f;  // "TestScenePosZ"
     int32_t m_aiTestItemID[kTestClassCount][kTestItemSlotCount] = {};
-    OS::StickyKeys m_kStickyKeys;
-    OS::FilterKeys m_kFilterKeys;
-    OS::ToggleKeys m_kToggleKeys;
-    uint32_t m_uiStickyKeysFlags = 0; // the flags found when saved
-    uint32_t m_uiFilterKeysFlags = 0;
-    uint32_t m_uiToggleKeysFlags = 0;
     uint32_t m_uiLatency = 0;              // "Latency", a 16-bit value
     uint32_t m_uiSelectServer = 65535;     // "SelectServer", a 16-bit value; 65535: no server chosen yet
     uint8_t m_byFixedAttackDir = 1;        // "FixedAttackDir"
     uint8_t m_byAttackToCameraDir = 1;     // "AttackToCameraDir"
     uint8_t m_byUseEvadeByDoubleClick = 1; // "UseEvadeByDoubleClick"
     float m_fFPS = 0.0f;                   // "FPS"
-    uint8_t m_byAltCameraMode = 0;         // the UI-hide cycle counter
+    uint8_t m_byAltCameraMode = 0;         // the UI-hide cycle counter: the key commands count, the camera reads
     uint32_t m_uiOpenClassBits = 0;
     int32_t m_iSSAO = 1;          // "SSAO"
     int32_t m_iTimeOfDay = 0;     // "Time Of Day"
@@ -268,13 +225,6 @@ private:
     uint8_t m_bySignInMode = 0;
     int32_t m_iTextureDownScale = 0;
     float m_fMinimumFrameTime = kDefaultMinimumFrameTime;
-    bool m_bAccessibilityKeysSaved = false;
-    // Made and ended where the key commands are known (System), so the settings need not know them.
-    struct GlobalKeyCommandsDeleter
-    {
-        void operator()(GlobalKeyCommands* commands) const;
-    };
-    std::unique_ptr<GlobalKeyCommands, GlobalKeyCommandsDeleter> m_globalKeys;
     UnreadKeys m_unreadKeys;
     // "General.ini" is no INI file: every setting has its default, and the file stays as the user left it.
     bool m_bGeneralIniNotIni = false;

@@ -19,6 +19,7 @@
 #include "GameClient/System/DeveloperHotkeyHandler.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/GameWindow.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -104,7 +105,7 @@ void GameCommonScene::DoUpdateScene(float dt)
     m_scriptHandler.Update(dt);
     EventDirectionManager::GetInstance().Update();
     if (m_hotkeyHandler) m_hotkeyHandler->Update(dt);
-    if (!CGeneral::GetInstance()->IsMouseInWindow())
+    if (!IsMouseInWindow())
     {
         if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
     }

@@ -15,6 +15,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/Quitting.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
@@ -159,7 +160,7 @@ void LoadingScene::DoUpdateScene(float dt)
 {
     AbstractScene::DoUpdateScene(dt);
     VisionApp_cl* application = Vision::GetApplication();
-    if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
+    if (application && application->WantsToQuit()) PrepareQuit(*CGeneral::GetInstance());
     if (!m_firstFrameDone)
     {
         StartWorldLoad();

@@ -21,6 +21,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/DeveloperHotkeyHandler.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/Quitting.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Text/UIText.h"
@@ -225,7 +226,7 @@ void LoginScene::DoUpdateScene(float dt)
 {
     AbstractScene::DoUpdateScene(dt);
     VisionApp_cl* application = Vision::GetApplication();
-    if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
+    if (application && application->WantsToQuit()) PrepareQuit(*CGeneral::GetInstance());
     if (ShowShutDownNotice()) return;
     UIManager& ui = UIManager::GetInstance();
     if (!ui.IsCursorVisible()) ui.ShowMouseCursor(true);

@@ -28,6 +28,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/Quitting.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -99,7 +100,7 @@ void PlayIntroCameraFile(const std::string& file)
 void PlayScene::DoUpdateScene(float dt)
 {
     VisionApp_cl* application = Vision::GetApplication();
-    if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
+    if (application && application->WantsToQuit()) PrepareQuit(*CGeneral::GetInstance());
     if (ShowShutDownMessage()) return;
     OpenStartupPopups();
     CWorldModeManager::GetInstance().Update();

@@ -3,12 +3,12 @@
 // deferred destruction, so that the script and the frame that runs it still find it.
 #include "GameClient/Script/ScriptTypes.h"
 
-#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/Table/ItemTableRows.h"
 
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
@@ -380,7 +380,7 @@ int32_t PlayerEquipChange(CPlayer* player, CItem* item, int32_t subModelIndex, u
 }
 void PlayerLoadItem(CPlayer* player, CItem* item)
 {
-    if (item) CGeneral::SetupItemTableRows(*item);
+    if (item) SetupItemTableRows(*item);
     player->LoadItem(item, 0);
 }
 void SetGender(CPlayer* player, uint8_t gender)

@@ -1,41 +1,27 @@
-// Number texts with the locale's separators, remaining times, screenshots, the mouse speed and the
-// accessibility keys of the desktop.
-#include "GameClient/Core/CGeneral.h"
+// Number texts with the locale's separators, remaining times, class and place names, the screen centre and
+// the bounded formats.
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Text/UIText.h"
 
 #include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Core/IGeneralOptionLink.h"
-#include "GameClient/Core/TextBuffer.h"
-#include "GameClient/Network/CPacketParser.h"
-#include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
-#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
-#include "Platform/Engine/VisInput.h"
-#include "Platform/Engine/VisMessage.h"
-#include "Platform/Engine/VisScreenShot.h"
-#include "Platform/Engine/VisionApp.h"
-#include "Platform/GamePlugin/CItem.h"
-#include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <filesystem>
 #include <limits>
 
 namespace
 {
 constexpr uint16_t kUnnamedClassText = 99;
-constexpr uint32_t kAccessHotKeyBits = OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey;
 
 ScreenOffsetQuery g_screenOffsetQuery = nullptr;
 
@@ -49,25 +35,6 @@ template <typename Split> int32_t LargestNonZero(const Split& parts)
 void AppendPart(std::u16string& out, const char16_t* format, int64_t number, const std::u16string& word)
 {
     out += OS::FormatWide(format, number, word.c_str());
-}
-
-// A feature the player does not use loses its hot key and prompt while the game runs, so that pressing
-// Shift five times or holding it does not bring up the system's questions.
-template <typename Record>
-void SaveAccessRecord(Record& record, uint32_t& savedFlags, bool (*get)(Record&), bool (*set)(const Record&))
-{
-    if (!get(record)) return;
-    savedFlags = record.flags;
-    if (record.flags & OS::kAccessOn) return;
-    record.flags &= ~kAccessHotKeyBits;
-    set(record);
-}
-
-template <typename Record> void RestoreAccessRecord(Record& record, uint32_t savedFlags, bool (*set)(const Record&))
-{
-    if (savedFlags & OS::kAccessOn) return;
-    record.flags = savedFlags;
-    set(record);
 }
 } // namespace
 
@@ -134,37 +101,6 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
     const std::array<int32_t, 4> parts = {split.days, split.hours, split.minutes, split.seconds};
     for (size_t i = static_cast<size_t>(LargestNonZero(parts)); i < parts.size(); ++i)
         AppendPart(out, i == 0 ? u"%I64d%s " : u"%02I64d%s ", parts[i], words[i]);
-}
-
-void CGeneral::OnKeyInput(int32_t keyCode, int32_t state)
-{
-    if (m_globalKeys) m_globalKeys->OnKeyInput(keyCode, state);
-}
-
-void CGeneral::SetGlobalKeyHost(IGlobalKeyHost* host)
-{
-    m_globalKeys.reset(host ? new GlobalKeyCommands(*host, m_byAltCameraMode) : nullptr);
-}
-
-void CGeneral::GlobalKeyCommandsDeleter::operator()(GlobalKeyCommands* commands) const
-{
-    delete commands;
-}
-
-// The server hears of the quit while the connection still stands.
-void CGeneral::PrepareQuit()
-{
-    MarkQuitting();
-    if (m_iNetworkMode != 0 && m_iTestClient == 0 && m_byClientReady != 0 && m_iAccountKey > 0)
-        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_WORLD_SUB25();
-}
-
-bool CGeneral::IsMouseInWindow() const
-{
-    const VMousePC& mouse = VInputManagerPC::GetMouse();
-    const int32_t x = mouse.GetX();
-    const int32_t y = mouse.GetY();
-    return x >= 0 && y >= 0 && x <= Vision::Video::GetXRes() && y <= Vision::Video::GetYRes();
 }
 
 bool CGeneral::IsClassOpen(int32_t characterClass)
@@ -300,64 +236,4 @@ size_t WideFormat512(char16_t (&buffer)[512], const char16_t* format, ...)
     const size_t written = OS::FormatWideToV(buffer, 512, format, args);
     va_end(args);
     return written;
-}
-
-void CGeneral::TakeScreenshot(bool includeUI)
-{
-    const IGeneralOptionLink* link = GetOptionLink();
-    if (link && link->GetKeyCaptureKind() != 0) return;
-    const std::string root = link ? link->GetScreenShotRoot() : std::string(m_szDataRoot);
-    char folder[260];
-    SPrintf260(folder, "%s/%s", root.c_str(), "ScreenShot");
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder, error)) CopyTextBuffer(folder, ".");
-    const OS::SystemTime now = OS::GetLocalTime();
-    char fileName[260];
-    SPrintf260(fileName, "%s\\QMScreenShot_%d%02d%02d[%02d-%02d-%02d]", folder, now.year, now.month, now.day, now.hour,
-               now.minute, now.second);
-    const bool saved = Vision::SaveScreenShot(fileName, includeUI, true);
-    Vision::Message.Add("%s", saved ? "Saved screenshot ..." : "Screenshot could not be saved! Write protection?");
-}
-
-void CGeneral::RestoreMouseSpeed()
-{
-    const IGeneralOptionLink* link = GetOptionLink();
-    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed()) OS::SetMouseSpeed(GetSavedMouseSpeed(), true, true);
-}
-
-void CGeneral::RefreshMouseSpeed()
-{
-    SaveSystemMouseSpeed();
-    IGeneralOptionLink* link = GetOptionLink();
-    if (link && link->GetMouseSpeed() != GetSavedMouseSpeed()) link->ApplyMouseSpeed();
-}
-
-void CGeneral::SaveAccessibilityKeys()
-{
-    m_bAccessibilityKeysSaved = true;
-    SaveAccessRecord(m_kStickyKeys, m_uiStickyKeysFlags, OS::GetStickyKeys, OS::SetStickyKeys);
-    SaveAccessRecord(m_kFilterKeys, m_uiFilterKeysFlags, OS::GetFilterKeys, OS::SetFilterKeys);
-    SaveAccessRecord(m_kToggleKeys, m_uiToggleKeysFlags, OS::GetToggleKeys, OS::SetToggleKeys);
-}
-
-// Only what was saved is put back: restoring before a save would write empty flags to the desktop.
-void CGeneral::RestoreAccessibilityKeys()
-{
-    if (!m_bAccessibilityKeysSaved) return;
-    RestoreAccessRecord(m_kStickyKeys, m_uiStickyKeysFlags, OS::SetStickyKeys);
-    RestoreAccessRecord(m_kFilterKeys, m_uiFilterKeysFlags, OS::SetFilterKeys);
-    RestoreAccessRecord(m_kToggleKeys, m_uiToggleKeysFlags, OS::SetToggleKeys);
-}
-
-void CGeneral::SetupItemTableRows(CItem& item)
-{
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Item* row = tables->GetItem(item.GetID());
-    if (!row) return;
-    const tb_Item_Classify* classify = tables->FindItemClassify(row->Item_Classify);
-    if (!classify) return;
-    if (classify->itemType == 0) item.SetType(0);
-    item.SetTblItem(row);
-    item.SetTblScript(tables->FindItemScript(row->Item_Script_ID));
 }

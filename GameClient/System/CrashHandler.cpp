@@ -3,6 +3,7 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/System/CSystemInfo.h"
 #include "GameClient/System/CrashReportRecord.h"
+#include "GameClient/System/Quitting.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/CrashSignals.h"
@@ -262,7 +263,7 @@ void ResumeCrashReports()
 
 bool AreCrashReportsSuppressed()
 {
-    return g_reportSuppressed != 0 || CGeneral::IsQuitting();
+    return g_reportSuppressed != 0 || IsQuitting();
 }
 
 int32_t CrashExceptionFilter(const OS::CrashInfo* crash)

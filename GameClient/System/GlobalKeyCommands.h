@@ -1,7 +1,7 @@
 #pragma once
 // Decides, before the local player sees a key, whether it is a global command: opening and closing in-game
 // dialogs, screenshots, chat macros, the personal room, the cash shop. Commands fire on release in the play
-// scene; presses and double presses go to the player. `CGeneral::OnKeyInput` hands every key event here.
+// scene; presses and double presses go to the player. The keyboard buffer's host hands every key event here.
 #include <cstdint>
 
 class IGlobalKeyHost;
@@ -11,7 +11,8 @@ class GlobalKeyCommands
 public:
     static constexpr int32_t kNoKey = 127;
 
-    // The UI-hide cycle cell is the caller's (`CGeneral`'s), since the camera reads it too.
+    // The UI-hide cycle cell is the configuration's, since the camera reads it too; a new set of commands goes on
+    // counting from it.
     GlobalKeyCommands(IGlobalKeyHost& host, uint8_t& uiHideCycle) : m_host(host), m_uiHideCycle(uiHideCycle) {}
 
     void OnKeyInput(int32_t keyCode, int32_t state);

@@ -3,6 +3,9 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Core/IGeneralOptionLink.h"
+#include "GameClient/Core/TextBuffer.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputLock.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -32,6 +35,12 @@
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisScreenShot.h"
+#include "Platform/OS/Clock.h"
+
+#include <filesystem>
+#include <string>
 
 namespace
 {
@@ -362,9 +371,24 @@ int32_t GlobalKeyHost::GetCameraMode() const
     return camera ? camera->m_iCameraMode : CAMERA_MODE_FOLLOW;
 }
 
+// Into "ScreenShot" under the option model's screenshot root (the data root without the model), named by the
+// local time; none while the option model captures a key.
 void GlobalKeyHost::TakeScreenshot(bool includeUI)
 {
-    CGeneral::GetInstance()->TakeScreenshot(includeUI);
+    const IGeneralOptionLink* link = CGeneral::GetOptionLink();
+    if (link && link->GetKeyCaptureKind() != 0) return;
+    const std::string root = link ? link->GetScreenShotRoot() : std::string(CGeneral::GetInstance()->m_szDataRoot);
+    char folder[260];
+    SPrintf260(folder, "%s/%s", root.c_str(), "ScreenShot");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) CopyTextBuffer(folder, ".");
+    const OS::SystemTime now = OS::GetLocalTime();
+    char fileName[260];
+    SPrintf260(fileName, "%s\\QMScreenShot_%d%02d%02d[%02d-%02d-%02d]", folder, now.year, now.month, now.day, now.hour,
+               now.minute, now.second);
+    const bool saved = Vision::SaveScreenShot(fileName, includeUI, true);
+    Vision::Message.Add("%s", saved ? "Saved screenshot ..." : "Screenshot could not be saved! Write protection?");
 }
 
 bool GlobalKeyHost::GetFeatureSwitch(int32_t index) const

@@ -1,7 +1,7 @@
 #include "GameClient/System/KeyboardBufferHost.h"
 
-#include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
@@ -61,5 +61,5 @@ void KeyboardBufferHost::HandleCloseKey()
 
 void KeyboardBufferHost::OnKeyInput(int32_t keyCode, int32_t state)
 {
-    CGeneral::GetInstance()->OnKeyInput(keyCode, state);
+    if (m_globalKeys) m_globalKeys->OnKeyInput(keyCode, state);
 }

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
+#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/Camera/GameDirector.h"

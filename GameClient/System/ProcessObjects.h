@@ -10,6 +10,7 @@ class CObjectMng;
 class CutSceneManager_cl;
 class EtcWindowMessageHandler;
 class GameDirector;
+class GlobalKeyCommands;
 class GlobalKeyHost;
 class KeyboardBufferHost;
 class QMFramework;
@@ -29,9 +30,11 @@ struct ProcessObjects
     std::unique_ptr<SectorHandler> sectorHandler;
     std::unique_ptr<GameDirector> director;
     std::unique_ptr<EtcWindowMessageHandler> windowMessageHandler;
-    // Where the keyboard buffer and the global key commands read the program's state from.
+    // Where the keyboard buffer and the global key commands read the program's state from, and the commands
+    // that the keyboard buffer's host hands every key event to.
     std::unique_ptr<KeyboardBufferHost> keyboardHost;
     std::unique_ptr<GlobalKeyHost> globalKeyHost;
+    std::unique_ptr<GlobalKeyCommands> globalKeys;
     std::unique_ptr<CutSceneManager_cl> cutSceneManager;
     std::unique_ptr<VLoaderTaskScheduler> loaderTaskScheduler;
     std::unique_ptr<QuillmarshProfiling_cl> profiling;

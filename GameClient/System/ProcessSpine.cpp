@@ -139,6 +139,7 @@
 #include "GameClient/Console/CommunityAction.h"
 #include "GameClient/System/CommunityServices.h"
 #include "GameClient/Console/ItemRecordsAction.h"
+#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/OptionCaptureHost.h"
@@ -158,6 +159,7 @@
 #include "GameClient/System/MissingFileReport.h"
 #include "GameClient/System/PackingInfo.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/Quitting.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/System/ResourceManagers.h"
@@ -221,6 +223,9 @@ struct SpineStep
 
 SpineStepObserver g_observer;
 AccessibilityShortcutKeys g_accessibilityKeys;
+// The world services take the shortcuts off once more, over what the start-up step left, and give that back
+// when they end, before the start-up step gives the user's own back.
+AccessibilityShortcutKeys g_worldAccessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
 // The system event that carries the record-card material EXP bonus, in ten-thousandths.
@@ -315,7 +320,9 @@ void CreateHandlers()
     g_Process.keyboardHost = std::make_unique<KeyboardBufferHost>();
     CKeyboardBuffer::Get()->SetHost(g_Process.keyboardHost.get());
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
-    CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
+    g_Process.globalKeys =
+        std::make_unique<GlobalKeyCommands>(*g_Process.globalKeyHost, CGeneral::GetInstance()->m_byAltCameraMode);
+    g_Process.keyboardHost->SetGlobalKeyCommands(g_Process.globalKeys.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
     PlayerScript::SetSceneReporter(PlayerScriptReports::ReportScene);
     PlayerScript::SetPlayerReporter(PlayerScriptReports::ReportPlayer);
@@ -729,7 +736,8 @@ void StartWorldServices()
     AkashicRecordManager::GetInstance().LoadAll();
     if (CGeneral::GetInstance()->m_iTestClient != 0)
         PlayerActionData::GetInstance().Load(CGeneral::GetInstance()->m_iTestClass);
-    CGeneral::GetInstance()->SaveAccessibilityKeys();
+    g_worldAccessibilityKeys.Save();
+    g_worldAccessibilityKeys.AllowAccessibilityShortcutKeys(false);
     g_Process.objectManager->LoadResources();
     g_Process.loaderTaskScheduler = std::make_unique<VLoaderTaskScheduler>();
     g_Process.loaderTaskScheduler->Init();
@@ -823,7 +831,7 @@ void ReleaseWorldServices()
         g_Process.loaderTaskScheduler->DeInit();
         g_Process.loaderTaskScheduler.reset();
     }
-    CGeneral::GetInstance()->RestoreAccessibilityKeys();
+    g_worldAccessibilityKeys.AllowAccessibilityShortcutKeys(true);
     if (GameWebViewManager::IsWebCoreReady()) GameWebViewManager::GetInstance().DestroyAllWebViews();
     // The game clips the cursor to its window; the desktop gets the whole screen back.
     OS::ClipCursor(nullptr);
@@ -856,9 +864,9 @@ void ReleaseHandlers()
     PlayerScript::SetSceneReporter(nullptr);
     PlayerScript::SetPlayerReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
-    CGeneral::GetInstance()->SetGlobalKeyHost(nullptr);
-    g_Process.globalKeyHost.reset();
     g_Process.keyboardHost.reset();
+    g_Process.globalKeys.reset();
+    g_Process.globalKeyHost.reset();
     g_Process.objectManager.reset();
     CObjectMng::SetInteractiveObjectsHost(nullptr);
     CObjectMng::SetMonsterQuestHost(nullptr);
@@ -977,7 +985,7 @@ void SetSpineStepObserver(SpineStepObserver observer)
 bool StartUp()
 {
     g_Process.earlyStop = false;
-    CGeneral::ClearQuitting();
+    ClearQuitting();
     g_ownProcessId = OS::GetCurrentProcessId();
     g_stopDetail.clear();
     const SpineStep* stopped = RunSteps(kStartUpSteps);

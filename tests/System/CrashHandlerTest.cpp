@@ -1,6 +1,7 @@
 #include "GameClient/System/CrashHandler.h"
 
 #include "GameClient/System/CrashReportRecord.h"
+#include "GameClient/System/Quitting.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Cursor.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         // Another test of this process may have begun the quit, after which no report is made.
-        if (CGeneral::IsQuitting()) GTEST_SKIP() << "the process is quitting";
+        if (IsQuitting()) GTEST_SKIP() << "the process is quitting";
         // A main window that another test of this process closed stopped the reports, as a closing client does.
         ResumeCrashReports();
         Testing::AdoptOrphans();
@@ -183,7 +184,7 @@ TEST_F(CrashHandlerTest, OnlyOneReportPerProcessAndNoneWhileQuitting)
         {"after the quit preparation",
          [](CGeneral& configuration)
          {
-             configuration.PrepareQuit();
+             PrepareQuit(configuration);
              Testing::WriteThroughNull();
          },
          false, nullptr},

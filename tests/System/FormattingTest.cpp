@@ -1,7 +1,10 @@
 #include "GameClient/Core/CGeneral.h"
 
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Core/Testing.h"
+#include "GameClient/System/GameWindow.h"
+#include "GameClient/System/GlobalKeyHost.h"
 #include "Platform/Engine/Testing.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
@@ -181,11 +184,12 @@ TEST_F(FormattingTest, ScreenshotIsNamedByTheLocalTime)
     // 2015-03-07 09:05:01, with the local time zone held at UTC.
     OS::Testing::SetWallClockSeconds(1425719101);
     link.screenShotRoot = root.Path();
-    CGeneral& g = Build();
+    Build();
+    GlobalKeyHost keys;
     Vision::Testing::TakeScreenShots();
     const size_t messagesBefore = Vision::Message.GetPostedMessages().size();
 
-    g.TakeScreenshot(false);
+    keys.TakeScreenshot(false);
     const auto shots = Vision::Testing::TakeScreenShots();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].path, root.Path() + "/ScreenShot/QMScreenShot_20150307[09-05-01].bmp");
@@ -196,73 +200,35 @@ TEST_F(FormattingTest, ScreenshotIsNamedByTheLocalTime)
     EXPECT_EQ(messages.back(), "Saved screenshot ...");
 
     link.keyCaptureKind = 2;
-    g.TakeScreenshot(true);
+    keys.TakeScreenshot(true);
     EXPECT_TRUE(Vision::Testing::TakeScreenShots().empty());
     EXPECT_EQ(messages.size(), messagesBefore + 1);
     OS::Testing::UseSystemClocks();
 }
 
-TEST_F(FormattingTest, AccessibilityHotKeysAreOffWhilePlayingAndComeBack)
-{
-    OS::StickyKeys sticky;
-    ASSERT_TRUE(OS::GetStickyKeys(sticky));
-    const uint32_t before = sticky.flags;
-    ASSERT_EQ(before & OS::kAccessOn, 0u);
-    OS::ToggleKeys toggle;
-    OS::GetToggleKeys(toggle);
-    toggle.flags |= OS::kAccessOn;
-    OS::SetToggleKeys(toggle);
-    const uint32_t toggleOn = toggle.flags;
-
-    CGeneral& g = Build();
-    g.SaveAccessibilityKeys();
-    OS::GetStickyKeys(sticky);
-    EXPECT_EQ(sticky.flags, before & ~(OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey));
-    OS::GetToggleKeys(toggle);
-    EXPECT_EQ(toggle.flags, toggleOn);
-
-    g.RestoreAccessibilityKeys();
-    OS::GetStickyKeys(sticky);
-    EXPECT_EQ(sticky.flags, before);
-    OS::GetToggleKeys(toggle);
-    EXPECT_EQ(toggle.flags, toggleOn);
-}
-
-TEST_F(FormattingTest, RestoringAccessibilityKeysBeforeSavingChangesNothing)
-{
-    CGeneral& g = Build();
-    OS::FilterKeys filter;
-    OS::GetFilterKeys(filter);
-    const uint32_t before = filter.flags;
-    g.RestoreAccessibilityKeys();
-    OS::GetFilterKeys(filter);
-    EXPECT_EQ(filter.flags, before);
-}
-
 TEST_F(FormattingTest, MouseSpeedGoesBackToTheDesktopsWhenItDiffers)
 {
     OS::SetMouseSpeed(7, false, false);
-    CGeneral& g = Build();
+    Build();
     link.mouseSpeed = 15;
     OS::SetMouseSpeed(15, false, false);
-    g.RestoreMouseSpeed();
+    DesktopMouse::RestoreMouseSpeed(&link);
     EXPECT_EQ(OS::GetMouseSpeed(), 7);
 
     OS::SetMouseSpeed(12, false, false);
-    g.RefreshMouseSpeed();
-    EXPECT_EQ(CGeneral::GetSavedMouseSpeed(), 12);
+    DesktopMouse::RefreshMouseSpeed(&link);
+    EXPECT_EQ(DesktopMouse::GetSavedMouseSpeed(), 12);
     EXPECT_EQ(link.calls.back(), "ApplyMouseSpeed");
 }
 
 TEST_F(FormattingTest, MouseCountsAsInTheWindowUpToItsEdges)
 {
-    const CGeneral& g = Build();
     VisionApp_cl application;
     application.m_appConfig.m_videoConfig.m_iXRes = 800;
     application.m_appConfig.m_videoConfig.m_iYRes = 600;
     Vision::SetApplication(&application);
     VInputManagerPC::GetMouse().SetPosition(400, 300);
-    EXPECT_FALSE(g.IsMouseInWindow()) << "the video is not up yet";
+    EXPECT_FALSE(IsMouseInWindow()) << "the video is not up yet";
     ASSERT_TRUE(application.InitEngine());
     const struct
     {
@@ -273,7 +239,7 @@ TEST_F(FormattingTest, MouseCountsAsInTheWindowUpToItsEdges)
     for (const auto& c : cases)
     {
         VInputManagerPC::GetMouse().SetPosition(c.x, c.y);
-        EXPECT_EQ(g.IsMouseInWindow(), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(IsMouseInWindow(), c.inside) << c.x << "," << c.y;
     }
     VInputManagerPC::GetMouse().SetPosition(0, 0);
     application.DeInitEngine();

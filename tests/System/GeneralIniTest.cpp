@@ -3,6 +3,7 @@
 #include "GameClient/Core/TextBuffer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/Quitting.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
@@ -482,15 +483,15 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
         g.m_iTestClient = c.testClient;
         g.m_byClientReady = c.ready;
         g.m_iAccountKey = c.accountKey;
-        g.PrepareQuit();
-        EXPECT_TRUE(CGeneral::IsQuitting());
+        PrepareQuit(g);
+        EXPECT_TRUE(IsQuitting());
         if (c.requests > 0) { EXPECT_TRUE(server.WaitFor(4, 25)) << "the world leave request (4,25)"; }
         Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
         EXPECT_EQ(server.ReceivedOf(4, 25).size(), c.requests);
         EXPECT_EQ(server.Received().size(), c.requests);
     }
     socket.Shutdown(0);
-    CGeneral::ClearQuitting(); // the quitting flag is the process's: later tests run a live client
+    ClearQuitting(); // the quitting flag is the process's: later tests run a live client
 }
 
 TEST_F(GeneralIniTest, TextureQualityGivesTheDownScale)

@@ -288,19 +288,16 @@ TEST(GlobalKeyCommandsTest, TheUIHideKeyCyclesInADistrictAndFlipsElsewhere)
     EXPECT_EQ(host.calls, (Calls{"Hide UI", "Player 234/1"}));
 }
 
-// The camera reads the count from the general state; a new key host goes on counting from it.
+// The camera reads the count from the configuration; new key commands (a new start-up) go on counting from it.
 TEST(GlobalKeyCommandsTest, TheUIHideCycleIsTheGeneralStateCellThatTheCameraReads)
 {
     Testing::TempDir root;
     CGeneral general{root.Path()};
     RecordingKeyHost host;
-    general.SetGlobalKeyHost(&host);
-    general.OnKeyInput(234, 1);
+    GlobalKeyCommands(host, general.m_byAltCameraMode).OnKeyInput(234, 1);
     EXPECT_EQ(general.m_byAltCameraMode, 1);
-    general.SetGlobalKeyHost(&host);
-    general.OnKeyInput(234, 1);
+    GlobalKeyCommands(host, general.m_byAltCameraMode).OnKeyInput(234, 1);
     EXPECT_EQ(general.m_byAltCameraMode, 2);
-    general.SetGlobalKeyHost(nullptr);
 }
 
 TEST(GlobalKeyCommandsTest, AReleaseCancelsTheInteractionUnlessItIsThePickupKey)

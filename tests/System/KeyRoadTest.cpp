@@ -1,11 +1,12 @@
 // The road of a key through the running program: the engine's key events, the keyboard buffer, the
-// configuration's key dispatch and the global key commands, over the program's own hosts.
+// keyboard buffer's host and the global key commands, over the program's own hosts.
 #include <gtest/gtest.h>
 
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Core/Testing.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "Platform/Engine/InputTesting.h"
@@ -29,11 +30,10 @@ protected:
         OS::Testing::ResetWindow();
         Vision::Testing::TakeScreenShots();
         buffer.SetHost(&keyboardHost);
-        general.SetGlobalKeyHost(&globalKeyHost);
+        keyboardHost.SetGlobalKeyCommands(&globalKeys);
     }
     void TearDown() override
     {
-        general.SetGlobalKeyHost(nullptr);
         GeneralTesting::UseInstance(nullptr);
         Vision::GetTimer()->SetTime(0.0f);
     }
@@ -49,6 +49,7 @@ protected:
     CGeneral general{root.Path()};
     KeyboardBufferHost keyboardHost;
     GlobalKeyHost globalKeyHost;
+    GlobalKeyCommands globalKeys{globalKeyHost, general.m_byAltCameraMode};
     CKeyboardBuffer buffer;
 };
 
@@ -62,6 +63,13 @@ TEST_F(KeyRoadTest, OutsideThePlaySceneTheScreenshotKeyTakesAScreenshotAndOtherK
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_TRUE(shots[0].includeUI);
     EXPECT_NE(shots[0].path.find("QMScreenShot_"), std::string::npos);
+}
+
+TEST_F(KeyRoadTest, WithoutGlobalKeyCommandsAKeyEventIsDropped)
+{
+    keyboardHost.SetGlobalKeyCommands(nullptr);
+    Tap(COptionManager::GetInstance().GetScreenShotKeyCode(), 1.0f);
+    EXPECT_TRUE(Vision::Testing::TakeScreenShots().empty());
 }
 
 TEST_F(KeyRoadTest, ABindingWithAModifierCountsOnlyWhileTheModifierIsHeld)

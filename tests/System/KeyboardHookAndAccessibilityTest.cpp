@@ -82,4 +82,36 @@ TEST(AccessibilityShortcutKeysTest, ShortcutsOfFeaturesThatAreOffAreDisabledAndE
     EXPECT_EQ(after.filter, filter);
     OS::Testing::ResetDesktop();
 }
+// Start-up takes the shortcuts off and the world services do so again over what it left; they give back in
+// the reverse order, so the user gets their own settings, not the game's.
+TEST(AccessibilityShortcutKeysTest, ASecondSaveOverTheFirstGivesTheUsersSettingsBackWhenEndedInReverse)
+{
+    OS::Testing::ResetDesktop();
+    const OS::StickyKeys sticky{8, OS::kAccessAvailable | OS::kAccessHotKeyActive | OS::kAccessConfirmHotKey};
+    ASSERT_TRUE(OS::SetStickyKeys(sticky));
+    AccessibilityShortcutKeys startUp;
+    AccessibilityShortcutKeys world;
+    startUp.Save();
+    startUp.AllowAccessibilityShortcutKeys(false);
+    world.Save();
+    world.AllowAccessibilityShortcutKeys(false);
+    EXPECT_EQ(ReadSettings().sticky, (OS::StickyKeys{8, OS::kAccessAvailable}));
+    world.AllowAccessibilityShortcutKeys(true);
+    EXPECT_EQ(ReadSettings().sticky, (OS::StickyKeys{8, OS::kAccessAvailable})) << "the game's, until start-up ends";
+    startUp.AllowAccessibilityShortcutKeys(true);
+    EXPECT_EQ(ReadSettings().sticky, sticky);
+    OS::Testing::ResetDesktop();
+}
+
+TEST(AccessibilityShortcutKeysTest, WritingBackWithoutASaveChangesNothing)
+{
+    OS::Testing::ResetDesktop();
+    const OS::FilterKeys filter{24, OS::kAccessAvailable | OS::kAccessHotKeyActive, 1000, 500, 30, 0};
+    ASSERT_TRUE(OS::SetFilterKeys(filter));
+    AccessibilityShortcutKeys keys;
+    keys.AllowAccessibilityShortcutKeys(true);
+    keys.AllowAccessibilityShortcutKeys(false);
+    EXPECT_EQ(ReadSettings().filter, filter);
+    OS::Testing::ResetDesktop();
+}
 } // namespace

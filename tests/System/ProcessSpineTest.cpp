@@ -10,6 +10,7 @@
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
+#include "GameClient/System/Quitting.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -194,13 +195,13 @@ TEST_F(ProcessSpineTest, ASecondStartUpAfterAClosedRunIsNotQuittingAndReportsCra
     while (RunFrame() && ++turns < 100000)
     {
     }
-    general->PrepareQuit(); // as a scene does when it sees the application quit
+    PrepareQuit(*general); // as a scene does when it sees the application quit
     EXPECT_FALSE(ShutDown());
-    ASSERT_TRUE(CGeneral::IsQuitting());
+    ASSERT_TRUE(IsQuitting());
     ASSERT_TRUE(AreCrashReportsSuppressed());
 
     ASSERT_TRUE(StartUp());
-    EXPECT_FALSE(CGeneral::IsQuitting());
+    EXPECT_FALSE(IsQuitting());
     EXPECT_FALSE(AreCrashReportsSuppressed());
     EXPECT_FALSE(ShutDown());
 }

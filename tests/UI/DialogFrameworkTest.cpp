@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -419,10 +420,10 @@ TEST_F(DialogFrameworkTest, WindowActivationAppliesTheGameMouseSpeedAndFocusLoss
     CGeneral::SetOptionLink(&COptionManager::GetInstance()); // the game's own speed: 10
     OS::SetMouseSpeed(12, false, false);
     post({0x06, 1, 0, nullptr});
-    EXPECT_EQ(CGeneral::GetSavedMouseSpeed(), 12) << "activation keeps the desktop's speed to give back";
+    EXPECT_EQ(DesktopMouse::GetSavedMouseSpeed(), 12) << "activation keeps the desktop's speed to give back";
     OS::SetMouseSpeed(3, false, false);
     post({0x06, 0, 0, nullptr});
-    EXPECT_EQ(CGeneral::GetSavedMouseSpeed(), 12) << "deactivation keeps nothing";
+    EXPECT_EQ(DesktopMouse::GetSavedMouseSpeed(), 12) << "deactivation keeps nothing";
     post({OS::kWmKillFocus, 0, 0, nullptr});
     EXPECT_EQ(OS::GetMouseSpeed(), 12) << "losing the focus gives the desktop its speed back";
     post({OS::kWmSetFocus, 0, 0, nullptr});

@@ -10,6 +10,7 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -174,7 +175,7 @@ void RestoreAimedSkill(CMyPlayer& player)
         camera->SetOrientation(skillStart.GetSavedCameraOrientation());
         camera->EnableCameraInput(true);
     }
-    CGeneral::SetMouseSensitivity(skillStart.GetSavedMouseSpeed());
+    DesktopMouse::SetMouseSensitivity(skillStart.GetSavedMouseSpeed());
     CLogicCamera_cl::m_iMouseLook = 1;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
@@ -189,7 +190,7 @@ void RestoreAimedSkill(CMyPlayer& player)
 void StartAimedSkill(CMyPlayer& player)
 {
     LocalPlayerSkillStart& skillStart = player.SkillStart();
-    skillStart.StartAim(CGeneral::GetMouseSensitivity());
+    skillStart.StartAim(DesktopMouse::GetMouseSensitivity());
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
         skillStart.SetSavedCameraOrientation(camera->GetOrientation());
@@ -202,7 +203,7 @@ void StartAimedSkill(CMyPlayer& player)
             camera->SetOrientation(player.GetYaw() + 180.0f, skillStart.GetSavedCameraOrientation().y,
                                    kAimCameraPitch);
     }
-    CGeneral::SetMouseSensitivity(std::max(1, skillStart.GetSavedMouseSpeed() / kAimSensitivityDivisor));
+    DesktopMouse::SetMouseSensitivity(std::max(1, skillStart.GetSavedMouseSpeed() / kAimSensitivityDivisor));
     CLogicCamera_cl::m_iMouseLook = 0;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {

@@ -6,6 +6,7 @@
 
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"

@@ -7,6 +7,7 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"

@@ -10,6 +10,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 
 #include <array>
 #include <cstdint>

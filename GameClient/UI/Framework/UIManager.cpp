@@ -1,6 +1,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -206,7 +207,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     switch (message.message)
     {
     case kWmActivate:
-        if ((message.wParam & 0xffff) != 0) CGeneral::GetInstance()->RefreshMouseSpeed();
+        if ((message.wParam & 0xffff) != 0) DesktopMouse::RefreshMouseSpeed(CGeneral::GetOptionLink());
         break;
     case OS::kWmSetFocus:
         g_windowFocus = true;
@@ -217,7 +218,7 @@ void UIManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
         }
         break;
     case OS::kWmKillFocus:
-        CGeneral::GetInstance()->RestoreMouseSpeed();
+        DesktopMouse::RestoreMouseSpeed(CGeneral::GetOptionLink());
         g_windowFocus = false;
         if (IsInGamePanelCurrent()) FindPanel(InGamePanel_cl::kClassName)->InvokeRoot("SetFocusOut");
         break;

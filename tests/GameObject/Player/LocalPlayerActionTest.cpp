@@ -12,6 +12,7 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -520,19 +521,19 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
     for (const bool cancel : {false, true})
     {
         SCOPED_TRACE(cancel);
-        CGeneral::SetMouseSensitivity(3);
+        DesktopMouse::SetMouseSensitivity(3);
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
         EXPECT_TRUE(player.SkillStart().IsAiming());
-        EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
+        EXPECT_EQ(DesktopMouse::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
         player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
             player.EndSkillAction();
         EXPECT_FALSE(player.SkillStart().IsAiming());
-        EXPECT_EQ(CGeneral::GetMouseSensitivity(), 3);
+        EXPECT_EQ(DesktopMouse::GetMouseSensitivity(), 3);
     }
-    CGeneral::SetMouseSensitivity(0);
+    DesktopMouse::SetMouseSensitivity(0);
 }
 
 TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsItsPitchUntilItEndsOrIsCancelled)
@@ -664,7 +665,7 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAnd
     EXPECT_FLOAT_EQ(lookAt->m_fTransFromDistance, 510.0f);
     EXPECT_FLOAT_EQ(lookAt->m_fTransToDistance, 320.0f) << "the default distance with the player's zoom";
     CLogicCamera_cl::RemoveMainCamera();
-    CGeneral::SetMouseSensitivity(0);
+    DesktopMouse::SetMouseSensitivity(0);
 }
 
 TEST_F(LocalPlayerActionTest, ACameraLockedByTheFollowCameraStaysWhereItLooksWhenAnAimedSkillStarts)
@@ -679,7 +680,7 @@ TEST_F(LocalPlayerActionTest, ACameraLockedByTheFollowCameraStaysWhereItLooksWhe
     player.CurrentAction().SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
     player.CancelSkillAction();
     CLogicCamera_cl::RemoveMainCamera();
-    CGeneral::SetMouseSensitivity(0);
+    DesktopMouse::SetMouseSensitivity(0);
 }
 
 TEST_F(LocalPlayerActionTest, ASkillWithTheZoomBitPullsTheCameraInAndAnActionDataOffsetMovesItForItsDuration)

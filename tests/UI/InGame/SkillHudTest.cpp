@@ -10,7 +10,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Core/DesktopMouse.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
@@ -251,7 +251,7 @@ TEST_F(SkillHudTest, AnAimedSkillHidesTheCrossHairAndTheDamageNumbersUntilItEnds
         EXPECT_FALSE(VDamageVisualizer::GetInstance().m_bHidden);
         EXPECT_TRUE(clip.GetDisplayVisible());
     }
-    CGeneral::SetMouseSensitivity(0);
+    DesktopMouse::SetMouseSensitivity(0);
 }
 
 TEST_F(SkillHudTest, TheCrossHairSitsAtTheCentreRaisedByTheCameraOffsetOrUnderTheMouse)

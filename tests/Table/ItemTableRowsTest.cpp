@@ -1,4 +1,4 @@
-#include "GameClient/Core/CGeneral.h"
+#include "GameClient/Table/ItemTableRows.h"
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -74,7 +74,7 @@ TEST_F(ItemTableRowsTest, TheItemTakesItsRowsAndAClassifyOfTypeZeroMakesItTypeZe
     for (const Case& c : cases)
     {
         CItem item(8, c.itemId);
-        CGeneral::SetupItemTableRows(item);
+        SetupItemTableRows(item);
         EXPECT_EQ(item.GetType(), c.typeAfter) << c.itemId;
         EXPECT_EQ(item.GetTblItem(), c.itemRow ? tables.GetItem(c.itemId) : nullptr) << c.itemId;
         EXPECT_EQ(item.GetTblScript(), c.scriptRow ? tables.FindItemScript(10) : nullptr) << c.itemId;
