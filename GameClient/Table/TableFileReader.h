@@ -1,6 +1,7 @@
 #pragma once
 // Reads one table file field by field and keeps the running sum of everything read, which the file's
 // trailer must match. A reader serves the load of one table and is then destroyed.
+#include "GameClient/Table/TableFieldRuns.h"
 #include "GameClient/Table/TableFields.h"
 #include "GameClient/Table/TableSum.h"
 #include "GameClient/Table/WText.h"
@@ -12,6 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class TableFileReader
@@ -58,11 +62,17 @@ public:
 
     // Reads every field of a record in file order, by the record's layout.
     void ReadRecord(void* record, const TableFields::FieldLayout& layout);
-    // The same for a record whose type is known: each field's read is chosen when the program is built, not
-    // looked up for every field of every record (the table load's inner loop).
+    // The same for a record whose type is known, by the groups of its fields found when the program is built
+    // (TableFieldRuns.h): a run of fixed-width fields takes one bounds check and one copy, a text its own read (the
+    // table load's inner loop).
     template <class Record> void ReadFields(Record& record)
     {
-        TableFields::ForEach(record, [this](auto& field) { ReadField(field); });
+        auto io = [this](auto&... members)
+        {
+            this->ReadGroups<Record>(std::tie(members...),
+                                     std::make_index_sequence<TableFields::kGroupsOf<Record>.size()>{});
+        };
+        Record::Fields(record, io);
     }
 
     bool IsOpen() const { return m_open; }
@@ -94,12 +104,53 @@ private:
         m_sum = TableSum::Add(m_sum, TableSum::Of(value));
         return value;
     }
-    template <class T> void ReadField(T& value)
+    template <class Record, class Members, size_t... Group>
+    void ReadGroups(const Members& members, std::index_sequence<Group...>)
     {
-        if constexpr (TableFields::KindOf<T>::value == TableFields::FieldKind::WideText)
-            ReadTableText(value, T::kLimit);
+        constexpr auto& groups = TableFields::kGroupsOf<Record>;
+        (ReadGroup<groups[Group].first, groups[Group].count, groups[Group].text>(members), ...);
+    }
+    template <size_t First, size_t Count, bool Text, class Members> void ReadGroup(const Members& members)
+    {
+        if constexpr (Text)
+        {
+            auto read = [this](auto& text) { this->ReadTableText(text, std::remove_cvref_t<decltype(text)>::kLimit); };
+            TableFields::VisitField(std::get<First>(members), read);
+        }
         else
-            ReadValue(value);
+        {
+            [&]<size_t... Member>(std::index_sequence<Member...>)
+            { ReadRun(std::get<First + Member>(members)...); }(std::make_index_sequence<Count>{});
+        }
+    }
+    // Fixed-width fields that lie back to back in the record, as in the file: one copy, then the sum of each
+    // field from the copy. A run that the file's end cuts is read field by field, so that the fields that fit
+    // keep their values and the rest are zero, as a field alone would be.
+    template <class First, class... Rest> void ReadRun(First& first, Rest&... rest)
+    {
+        constexpr size_t bytes = (sizeof(First) + ... + sizeof(Rest));
+        if (!m_open || m_size - m_position < bytes)
+        {
+            auto read = [this](auto& value) { this->ReadValue(value); };
+            TableFields::VisitField(first, read);
+            (TableFields::VisitField(rest, read), ...);
+            return;
+        }
+        std::memcpy(static_cast<void*>(&first), m_buffer.get() + m_position, bytes);
+        m_position += bytes;
+        m_sum = TableSum::Add(m_sum, static_cast<int64_t>((SumOf(first) + ... + SumOf(rest))));
+    }
+    // What a field adds to the sum, modulo 2^64 as the sum's additions wrap.
+    template <class Field> static uint64_t SumOf(const Field& field)
+    {
+        if constexpr (TableFields::IsArray<Field>::value)
+        {
+            uint64_t sum = 0;
+            for (const auto& element : field) sum += static_cast<uint64_t>(TableSum::Of(element));
+            return sum;
+        }
+        else
+            return static_cast<uint64_t>(TableSum::Of(field));
     }
     template <class Char> int32_t ReadText(std::basic_string<Char>& text, int32_t limit);
 
