@@ -89,7 +89,83 @@ private:
     bool LoadFile(std::string_view root, const std::string& fileName, int32_t mode);
     bool LoadLooseFile(const std::string& path);
     bool LoadEngineFile(const std::string& path);
-    bool Take(void* destination, size_t size);
+    bool Take(void* destination, size_t size)
+    {
+        if (!m_open || m_size - m_position < size)
+        {
+            m_position = m_size;
+            return false;
+        }
+        std::memcpy(destination, m_buffer.get() + m_position, size);
+        m_position += size;
+        return true;
+    }
+    // A record's text into the block of the table's texts (BeginTexts). Its units are read where they lie in the
+    // file, each with a copy of its own as they need not be aligned: up to the terminator one pass copies them
+    // behind the place of the text's length and sums them, and the units after it are only summed. Always inlined
+    // into each record type's read, where the limit is a constant: as a call, which the compiler makes of it at its
+    // size, its entry and checks cost as much as a short text's units (a tenth of the table load's instructions).
+    [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
+    {
+        int16_t count = 0;
+        if (!Take(&count, sizeof(count)))
+        {
+            text.SetPlace(0);
+            return 0;
+        }
+        if (count <= 0 || count > limit || count > kMaxTextLimit)
+        {
+            return 0;
+        }
+        const size_t units = static_cast<size_t>(count);
+        const size_t bytes = units * sizeof(char16_t);
+        if (m_size - m_position < bytes)
+        {
+            m_position = m_size;
+            text.SetPlace(0);
+            return 0;
+        }
+        if (m_textSize + units + 2 > m_textCapacity)
+        {
+            GrowTexts(m_textSize + units + 2);
+        }
+        char16_t* place = m_texts.get() + m_textSize;
+        const uint8_t* from = m_buffer.get() + m_position;
+        m_position += bytes;
+        int64_t sum = static_cast<int64_t>(units);
+        size_t length = 0;
+        for (; length < units; ++length)
+        {
+            const char16_t unit = UnitAt(from, length);
+            if (unit == 0) break;
+            place[1 + length] = unit;
+            sum += (unit & 0xFF) + (unit >> 8);
+        }
+        for (size_t i = length + 1; i < units; ++i)
+        {
+            const char16_t unit = UnitAt(from, i);
+            sum += (unit & 0xFF) + (unit >> 8);
+        }
+        m_sum = TableSum::Add(m_sum, sum);
+        if (length == 0)
+        {
+            text.SetPlace(0);
+            return static_cast<int32_t>(bytes);
+        }
+        place[0] = static_cast<char16_t>(length);
+        place[1 + length] = u'\0';
+        text.SetPlace(m_textSize * sizeof(char16_t));
+        m_textSize += length + 2;
+        return static_cast<int32_t>(bytes);
+    }
+    static char16_t UnitAt(const uint8_t* units, size_t place)
+    {
+        char16_t unit = 0;
+        std::memcpy(&unit, units + place * sizeof(char16_t), sizeof(unit));
+        return unit;
+    }
+    // Makes room for at least `units` in the block of texts, keeping those collected.
+    void GrowTexts(size_t units);
     // The bounds check and a copy of the value's own size, which compiles to one load.
     template <class T> T ReadValue(T& value)
     {
@@ -114,7 +190,14 @@ private:
     {
         if constexpr (Text)
         {
-            auto read = [this](auto& text) { this->ReadTableText(text, std::remove_cvref_t<decltype(text)>::kLimit); };
+            auto read = [this](auto& text)
+            {
+                constexpr int32_t limit = std::remove_cvref_t<decltype(text)>::kLimit;
+                if (m_collectingTexts)
+                    this->CollectText(text, limit);
+                else
+                    this->ReadTableText(text, limit);
+            };
             TableFields::VisitField(std::get<First>(members), read);
         }
         else
