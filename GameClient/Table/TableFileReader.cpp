@@ -150,18 +150,6 @@ void TableFileReader::Close()
     m_open = false;
 }
 
-bool TableFileReader::Take(void* destination, size_t size)
-{
-    if (!m_open || m_size - m_position < size)
-    {
-        m_position = m_size;
-        return false;
-    }
-    std::memcpy(destination, m_buffer.get() + m_position, size);
-    m_position += size;
-    return true;
-}
-
 uint8_t TableFileReader::ReadByte(uint8_t& value)
 {
     return ReadValue(value);
@@ -242,61 +230,16 @@ int32_t TableFileReader::ReadTableText(TableText& text, int32_t limit)
         text = read;
         return bytes;
     }
-    int16_t count = 0;
-    if (!Take(&count, sizeof(count)))
-    {
-        text.SetPlace(0);
-        return 0;
-    }
-    if (count <= 0 || count > limit || count > kMaxTextLimit)
-    {
-        return 0;
-    }
-    const size_t units = static_cast<size_t>(count);
-    const size_t bytes = units * sizeof(char16_t);
-    if (m_size - m_position < bytes)
-    {
-        m_position = m_size;
-        text.SetPlace(0);
-        return 0;
-    }
-    // One pass over the units where they lie in the file (each read with a copy of its own, as they need not be
-    // aligned) sums them, finds the terminator and copies them behind the place of the text's length.
-    if (m_textSize + units + 2 > m_textCapacity)
-    {
-        const size_t capacity = std::max(m_textSize + units + 2, m_textCapacity * 2);
-        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
-        std::memcpy(grown.get(), m_texts.get(), m_textSize * sizeof(char16_t));
-        m_texts = std::move(grown);
-        m_textCapacity = capacity;
-    }
-    char16_t* place = m_texts.get() + m_textSize;
-    const uint8_t* from = m_buffer.get() + m_position;
-    m_position += bytes;
-    int64_t sum = static_cast<int64_t>(units);
-    size_t length = units;
-    for (size_t i = 0; i < units; ++i)
-    {
-        char16_t unit = 0;
-        std::memcpy(&unit, from + i * sizeof(char16_t), sizeof(unit));
-        place[1 + i] = unit;
-        sum += (unit & 0xFF) + (unit >> 8);
-        if (unit == 0 && length == units)
-        {
-            length = i;
-        }
-    }
-    m_sum = TableSum::Add(m_sum, sum);
-    if (length == 0)
-    {
-        text.SetPlace(0);
-        return static_cast<int32_t>(bytes);
-    }
-    place[0] = static_cast<char16_t>(length);
-    place[1 + length] = u'\0';
-    text.SetPlace(m_textSize * sizeof(char16_t));
-    m_textSize += length + 2;
-    return static_cast<int32_t>(bytes);
+    return CollectText(text, limit);
+}
+
+void TableFileReader::GrowTexts(size_t units)
+{
+    const size_t capacity = std::max(units, m_textCapacity * 2);
+    std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
+    std::memcpy(grown.get(), m_texts.get(), m_textSize * sizeof(char16_t));
+    m_texts = std::move(grown);
+    m_textCapacity = capacity;
 }
 
 void TableFileReader::BeginTexts()

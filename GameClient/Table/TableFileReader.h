@@ -1,6 +1,7 @@
 #pragma once
 // Reads one table file field by field and keeps the running sum of everything read, which the file's
 // trailer must match. A reader serves the load of one table and is then destroyed.
+#include "GameClient/Table/TableFieldRuns.h"
 #include "GameClient/Table/TableFields.h"
 #include "GameClient/Table/TableSum.h"
 #include "GameClient/Table/WText.h"
@@ -12,6 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class TableFileReader
@@ -58,11 +62,17 @@ public:
 
     // Reads every field of a record in file order, by the record's layout.
     void ReadRecord(void* record, const TableFields::FieldLayout& layout);
-    // The same for a record whose type is known: each field's read is chosen when the program is built, not
-    // looked up for every field of every record (the table load's inner loop).
+    // The same for a record whose type is known, by the groups of its fields found when the program is built
+    // (TableFieldRuns.h): a run of fixed-width fields takes one bounds check and one copy, a text its own read (the
+    // table load's inner loop).
     template <class Record> void ReadFields(Record& record)
     {
-        TableFields::ForEach(record, [this](auto& field) { ReadField(field); });
+        auto io = [this](auto&... members)
+        {
+            this->ReadGroups<Record>(std::tie(members...),
+                                     std::make_index_sequence<TableFields::kGroupsOf<Record>.size()>{});
+        };
+        Record::Fields(record, io);
     }
 
     bool IsOpen() const { return m_open; }
@@ -79,7 +89,83 @@ private:
     bool LoadFile(std::string_view root, const std::string& fileName, int32_t mode);
     bool LoadLooseFile(const std::string& path);
     bool LoadEngineFile(const std::string& path);
-    bool Take(void* destination, size_t size);
+    bool Take(void* destination, size_t size)
+    {
+        if (!m_open || m_size - m_position < size)
+        {
+            m_position = m_size;
+            return false;
+        }
+        std::memcpy(destination, m_buffer.get() + m_position, size);
+        m_position += size;
+        return true;
+    }
+    // A record's text into the block of the table's texts (BeginTexts). Its units are read where they lie in the
+    // file, each with a copy of its own as they need not be aligned: up to the terminator one pass copies them
+    // behind the place of the text's length and sums them, and the units after it are only summed. Always inlined
+    // into each record type's read, where the limit is a constant: as a call, which the compiler makes of it at its
+    // size, its entry and checks cost as much as a short text's units (a tenth of the table load's instructions).
+    [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
+    {
+        int16_t count = 0;
+        if (!Take(&count, sizeof(count)))
+        {
+            text.SetPlace(0);
+            return 0;
+        }
+        if (count <= 0 || count > limit || count > kMaxTextLimit)
+        {
+            return 0;
+        }
+        const size_t units = static_cast<size_t>(count);
+        const size_t bytes = units * sizeof(char16_t);
+        if (m_size - m_position < bytes)
+        {
+            m_position = m_size;
+            text.SetPlace(0);
+            return 0;
+        }
+        if (m_textSize + units + 2 > m_textCapacity)
+        {
+            GrowTexts(m_textSize + units + 2);
+        }
+        char16_t* place = m_texts.get() + m_textSize;
+        const uint8_t* from = m_buffer.get() + m_position;
+        m_position += bytes;
+        int64_t sum = static_cast<int64_t>(units);
+        size_t length = 0;
+        for (; length < units; ++length)
+        {
+            const char16_t unit = UnitAt(from, length);
+            if (unit == 0) break;
+            place[1 + length] = unit;
+            sum += (unit & 0xFF) + (unit >> 8);
+        }
+        for (size_t i = length + 1; i < units; ++i)
+        {
+            const char16_t unit = UnitAt(from, i);
+            sum += (unit & 0xFF) + (unit >> 8);
+        }
+        m_sum = TableSum::Add(m_sum, sum);
+        if (length == 0)
+        {
+            text.SetPlace(0);
+            return static_cast<int32_t>(bytes);
+        }
+        place[0] = static_cast<char16_t>(length);
+        place[1 + length] = u'\0';
+        text.SetPlace(m_textSize * sizeof(char16_t));
+        m_textSize += length + 2;
+        return static_cast<int32_t>(bytes);
+    }
+    static char16_t UnitAt(const uint8_t* units, size_t place)
+    {
+        char16_t unit = 0;
+        std::memcpy(&unit, units + place * sizeof(char16_t), sizeof(unit));
+        return unit;
+    }
+    // Makes room for at least `units` in the block of texts, keeping those collected.
+    void GrowTexts(size_t units);
     // The bounds check and a copy of the value's own size, which compiles to one load.
     template <class T> T ReadValue(T& value)
     {
@@ -94,12 +180,60 @@ private:
         m_sum = TableSum::Add(m_sum, TableSum::Of(value));
         return value;
     }
-    template <class T> void ReadField(T& value)
+    template <class Record, class Members, size_t... Group>
+    void ReadGroups(const Members& members, std::index_sequence<Group...>)
     {
-        if constexpr (TableFields::KindOf<T>::value == TableFields::FieldKind::WideText)
-            ReadTableText(value, T::kLimit);
+        constexpr auto& groups = TableFields::kGroupsOf<Record>;
+        (ReadGroup<groups[Group].first, groups[Group].count, groups[Group].text>(members), ...);
+    }
+    template <size_t First, size_t Count, bool Text, class Members> void ReadGroup(const Members& members)
+    {
+        if constexpr (Text)
+        {
+            auto read = [this](auto& text)
+            {
+                constexpr int32_t limit = std::remove_cvref_t<decltype(text)>::kLimit;
+                if (m_collectingTexts)
+                    this->CollectText(text, limit);
+                else
+                    this->ReadTableText(text, limit);
+            };
+            TableFields::VisitField(std::get<First>(members), read);
+        }
         else
-            ReadValue(value);
+        {
+            [&]<size_t... Member>(std::index_sequence<Member...>)
+            { ReadRun(std::get<First + Member>(members)...); }(std::make_index_sequence<Count>{});
+        }
+    }
+    // Fixed-width fields that lie back to back in the record, as in the file: one copy, then the sum of each
+    // field from the copy. A run that the file's end cuts is read field by field, so that the fields that fit
+    // keep their values and the rest are zero, as a field alone would be.
+    template <class First, class... Rest> void ReadRun(First& first, Rest&... rest)
+    {
+        constexpr size_t bytes = (sizeof(First) + ... + sizeof(Rest));
+        if (!m_open || m_size - m_position < bytes)
+        {
+            auto read = [this](auto& value) { this->ReadValue(value); };
+            TableFields::VisitField(first, read);
+            (TableFields::VisitField(rest, read), ...);
+            return;
+        }
+        std::memcpy(static_cast<void*>(&first), m_buffer.get() + m_position, bytes);
+        m_position += bytes;
+        m_sum = TableSum::Add(m_sum, static_cast<int64_t>((SumOf(first) + ... + SumOf(rest))));
+    }
+    // What a field adds to the sum, modulo 2^64 as the sum's additions wrap.
+    template <class Field> static uint64_t SumOf(const Field& field)
+    {
+        if constexpr (TableFields::IsArray<Field>::value)
+        {
+            uint64_t sum = 0;
+            for (const auto& element : field) sum += static_cast<uint64_t>(TableSum::Of(element));
+            return sum;
+        }
+        else
+            return static_cast<uint64_t>(TableSum::Of(field));
     }
     template <class Char> int32_t ReadText(std::basic_string<Char>& text, int32_t limit);
 

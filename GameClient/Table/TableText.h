@@ -34,7 +34,8 @@ public:
     TableText(const std::u16string& text) : TableText(std::u16string_view(text)) {}
     TableText(const TableText& other) : TableText(other.View()) {}
     TableText(TableText&& other) noexcept : m_bits(std::exchange(other.m_bits, 0)) {}
-    ~TableText() { Release(); }
+    // Constant-evaluable, so that the loader can lay a record out when the program is built (TableFieldRuns.h).
+    constexpr ~TableText() { Release(); }
 
     TableText& operator=(const TableText& other)
     {
@@ -156,7 +157,7 @@ private:
         Release();
         m_bits = owned;
     }
-    void Release()
+    constexpr void Release()
     {
         if (m_bits & kOwned) delete[] reinterpret_cast<char16_t*>(m_bits & ~kOwned);
         m_bits = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -394,6 +395,71 @@ TEST_F(TableFileReaderTest, EveryTruncationOfAFileFailsItsCheck)
     float value = 0;
     reader.ReadFloat(value);
     EXPECT_TRUE(GameTableManager::VerifyTrailer(reader));
+}
+
+// A record whose fixed-width fields are split by padding (before `value`) and by a text: the loader reads it by
+// its runs of fields that lie back to back, and a file cut anywhere, inside a run too, leaves the record as the
+// same fields read one at a time leave it, with the same sum.
+struct SplitRecord
+{
+    uint32_t id = 0;
+    uint8_t flag = 0;
+    uint8_t kind = 0;
+    uint32_t value = 0;
+    std::array<int16_t, 2> pair{};
+    WText<8> name;
+    float scale = 0;
+    uint8_t last = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.flag, r.kind, r.value, r.pair, r.name, r.scale, r.last); };
+    bool operator==(const SplitRecord&) const = default;
+};
+
+SplitRecord ReadOneByOne(TableFileReader& reader)
+{
+    SplitRecord record;
+    reader.ReadInt(record.id);
+    reader.ReadByte(record.flag);
+    reader.ReadByte(record.kind);
+    reader.ReadInt(record.value);
+    reader.ReadSignedShort(record.pair[0]);
+    reader.ReadSignedShort(record.pair[1]);
+    std::u16string name;
+    reader.ReadWString(name, 8);
+    record.name = name;
+    reader.ReadFloat(record.scale);
+    reader.ReadByte(record.last);
+    return record;
+}
+
+TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHold)
+{
+    SplitRecord written;
+    written.id = 0x81828384u;
+    written.flag = 0xE9;
+    written.kind = 7;
+    written.value = 0xFFFFFFF0u;
+    written.pair = {-2, 300};
+    written.name = u"\u00e9\u540d";
+    written.scale = -2.75f;
+    written.last = 0x90;
+    TableFileWriter writer;
+    writer.WriteRecord(written);
+    const std::string whole = writer.Finish();
+    for (size_t size = 0; size <= whole.size(); ++size)
+    {
+        SCOPED_TRACE(size);
+        SplitRecord byRuns;
+        Open(whole.substr(0, size)).ReadFields(byRuns);
+        const int64_t sum = m_reader.GetSum();
+        const SplitRecord oneByOne = ReadOneByOne(Open(whole.substr(0, size)));
+        EXPECT_TRUE(byRuns == oneByOne);
+        EXPECT_EQ(sum, m_reader.GetSum());
+    }
+    SplitRecord read;
+    Open(whole).ReadFields(read);
+    EXPECT_TRUE(read == written);
+    EXPECT_EQ(m_reader.GetSum(), writer.GetSum());
 }
 
 TEST_F(TableFileReaderTest, EngineModesOpenThroughTheDataDirectories)

@@ -1,0 +1,95 @@
+#pragma once
+// A record's members in file order, cut into the groups the loader reads: a run of fixed-width members that lie in
+// the record as they lie in the file (each begins where the one before it ends, no padding between them), or one
+// text member. A run is copied from the file in one go and summed from the copy. The groups are found when the
+// program is built: a record is made at compile time and each member's address compared with the end of the one
+// before it, so that a member added, moved or widened regroups itself.
+#include "GameClient/Table/TableFields.h"
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+namespace TableFields
+{
+template <class Field> struct ElementOf
+{
+    using Type = Field;
+};
+template <class T, size_t N> struct ElementOf<std::array<T, N>>
+{
+    using Type = T;
+};
+
+// A text member: a wide text or an array of them.
+template <class Field>
+constexpr bool kIsTextMember =
+    KindOf<typename ElementOf<std::remove_cvref_t<Field>>::Type>::value == FieldKind::WideText;
+
+// A group of members: `count` members from the `first`, a run of fixed-width ones or a single text member.
+struct MemberGroup
+{
+    size_t first;
+    size_t count;
+    bool text;
+};
+
+template <class Record> constexpr size_t MemberCount()
+{
+    const Record record{};
+    size_t count = 0;
+    auto io = [&count](const auto&... members) { count = sizeof...(members); };
+    Record::Fields(record, io);
+    return count;
+}
+
+struct MemberShape
+{
+    bool text;
+    bool joinsPrevious; // fixed-width, and it begins where a fixed-width member before it ends
+};
+
+template <class Record> constexpr std::array<MemberShape, MemberCount<Record>()> ShapesOf()
+{
+    std::array<MemberShape, MemberCount<Record>()> shapes{};
+    const Record record{};
+    auto io = [&shapes](const auto&... members)
+    {
+        size_t place = 0;
+        const void* end = nullptr;
+        auto shape = [&](const auto& member)
+        {
+            constexpr bool text = kIsTextMember<decltype(member)>;
+            shapes[place++] = MemberShape{text, !text && static_cast<const void*>(&member) == end};
+            end = text ? nullptr : static_cast<const void*>(&member + 1);
+        };
+        (shape(members), ...);
+    };
+    Record::Fields(record, io);
+    return shapes;
+}
+
+template <class Record> constexpr size_t GroupCount()
+{
+    size_t count = 0;
+    for (const MemberShape& shape : ShapesOf<Record>()) count += shape.joinsPrevious ? 0 : 1;
+    return count;
+}
+
+template <class Record> constexpr std::array<MemberGroup, GroupCount<Record>()> GroupsOf()
+{
+    std::array<MemberGroup, GroupCount<Record>()> groups{};
+    const auto shapes = ShapesOf<Record>();
+    size_t group = 0;
+    for (size_t member = 0; member < shapes.size(); ++member)
+    {
+        if (shapes[member].joinsPrevious)
+            ++groups[group - 1].count;
+        else
+            groups[group++] = MemberGroup{member, 1, shapes[member].text};
+    }
+    return groups;
+}
+
+template <class Record> inline constexpr auto kGroupsOf = GroupsOf<Record>();
+} // namespace TableFields
