@@ -201,18 +201,6 @@ void InGamePanel_cl::SetContextMenuOrigin(float x, float y)
     m_contextMenuOrigin[1] = y;
 }
 
-void InGamePanel_cl::GetDivideBoxOrigin(float& x, float& y) const
-{
-    x = m_divideBoxOrigin[0];
-    y = m_divideBoxOrigin[1];
-}
-
-void InGamePanel_cl::SetDivideBoxOrigin(float x, float y)
-{
-    m_divideBoxOrigin[0] = x;
-    m_divideBoxOrigin[1] = y;
-}
-
 InGamePanel_cl* GetInGamePanel()
 {
     return FindPanel<InGamePanel_cl>();
@@ -236,14 +224,6 @@ void InGamePanel_cl::ClearRightMenu()
     m_contextMenuShown = false;
     m_contextMenuOrigin[0] = 0.0f;
     m_contextMenuOrigin[1] = 0.0f;
-}
-
-void InGamePanel_cl::RemoveDivideBox()
-{
-    if (!m_divideBoxShown) return;
-    InvokeRoot("RemoveDivideBox");
-    m_divideBoxShown = false;
-    m_divideBoxValue = -1;
 }
 
 void InGamePanel_cl::SetFocusOut()
