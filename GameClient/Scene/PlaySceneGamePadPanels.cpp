@@ -227,7 +227,7 @@ bool IsRowOpen(const InGamePanel_cl& panel, const PanelRow& row)
     case OpenTest::DivideBox:
         return panel.CountBoxes().IsDivideBoxShown();
     case OpenTest::ContextMenu:
-        return panel.IsContextMenuShown();
+        return panel.ContextMenu().IsShown();
     case OpenTest::RoomSetup:
         return panel.IsRoomSetupMode();
     case OpenTest::RoomMenu:
@@ -377,7 +377,7 @@ bool PlayScene::GetGamePadPanelOrigin(const char* panelName, int32_t& x, int32_t
         float originX = 0.0f;
         float originY = 0.0f;
         row->origin == Origin::DivideBox ? panel->CountBoxes().GetDivideBoxOrigin(originX, originY)
-                                         : panel->GetContextMenuOrigin(originX, originY);
+                                         : panel->ContextMenu().GetOrigin(originX, originY);
         x = static_cast<int32_t>(originX);
         y = static_cast<int32_t>(originY);
         return open;

@@ -61,7 +61,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onOverSlot", kAny, &InGamePanel_cl::_OnOverSlot},
     {"onOutSlot", kAny, &InGamePanel_cl::_OnOutSlot},
     {"onRightMenuClick", kAny, &InGamePanel_cl::_OnRightMenuClick},
-    {"RightMenuClose", kAny, &InGamePanel_cl::_RightMenuClose},
+    {"RightMenuClose", kAny, &PlayerContextMenu::OnRightMenuClose},
     {"onClickCloseUI", 1, &InGamePanel_cl::_OnClickCloseUI},
     {"DisassembleEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"RepairEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
@@ -208,11 +208,6 @@ void InGamePanel_cl::_OnClickMyRightPartyMenu(const VOnExternalInterfaceCall&)
     }
     if (!CForceMgr::GetInstance().IsInForce()) return;
     if (auto* frame = Find<ForceDialog_cl>()) frame->OpenMyMenu();
-}
-
-void InGamePanel_cl::_RightMenuClose(const VOnExternalInterfaceCall&)
-{
-    ClearRightMenu();
 }
 
 void InGamePanel_cl::_OnGripDragUI(const VOnExternalInterfaceCall& call)

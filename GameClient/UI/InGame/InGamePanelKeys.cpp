@@ -67,12 +67,7 @@ bool InGamePanel_cl::HandleEscapeKey()
         m_icons.SetClearIcon(true);
         return true;
     }
-    if (m_contextMenuShown)
-    {
-        InvokeMovie(kIconManagerClip, "RightMenuClose", VScaleformValueArg());
-        ClearRightMenu();
-        return true;
-    }
+    if (m_contextMenu.Escape()) return true;
     if (EscapeToWindowsBeforeFocus()) return true;
     if (IsTextFocus())
     {

@@ -189,18 +189,6 @@ void InGamePanel_cl::SetApocalypseMode(bool on)
     InvokeRoot("SetApocalypseMode", VScaleformValueArg{on});
 }
 
-void InGamePanel_cl::GetContextMenuOrigin(float& x, float& y) const
-{
-    x = m_contextMenuOrigin[0];
-    y = m_contextMenuOrigin[1];
-}
-
-void InGamePanel_cl::SetContextMenuOrigin(float x, float y)
-{
-    m_contextMenuOrigin[0] = x;
-    m_contextMenuOrigin[1] = y;
-}
-
 InGamePanel_cl* GetInGamePanel()
 {
     return FindPanel<InGamePanel_cl>();
@@ -217,13 +205,6 @@ VUserInterfaceItem* InGamePanel_cl::FindSlotItem(int32_t type, int32_t index, bo
     QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (!dialog) return nullptr;
     return shownIndex ? dialog->SearchItemFromScaleformIndex(index) : dialog->SearchItemFromSlotIndex(index);
-}
-
-void InGamePanel_cl::ClearRightMenu()
-{
-    m_contextMenuShown = false;
-    m_contextMenuOrigin[0] = 0.0f;
-    m_contextMenuOrigin[1] = 0.0f;
 }
 
 void InGamePanel_cl::SetFocusOut()

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -254,6 +255,9 @@ public:
     const IconDrag& Icons() const { return m_icons; }
     ItemCursorActions& CursorActions() { return m_cursorActions; }
     const ItemCursorActions& CursorActions() const { return m_cursorActions; }
+    // Whether a context menu is shown, and the menu over another player.
+    PlayerContextMenu& ContextMenu() { return m_contextMenu; }
+    const PlayerContextMenu& ContextMenu() const { return m_contextMenu; }
     // The item divide box and the shop's buy and sell box.
     TradeBoxes& CountBoxes() { return m_countBoxes; }
     const TradeBoxes& CountBoxes() const { return m_countBoxes; }
@@ -336,8 +340,6 @@ public:
     void SetDialogsUnloaded(bool unloaded) { m_dialogsUnloaded = unloaded; }
     bool IsNoHud() const { return m_noHud; }
     void SetNoHud(bool noHud) { m_noHud = noHud; }
-    bool IsContextMenuShown() const { return m_contextMenuShown; }
-    void SetContextMenuShown(bool shown) { m_contextMenuShown = shown; }
     // The maze entry by a click in the world is off while the automatic-matching wait window is open.
     void SetMazeHitDisable(bool disabled) const { InvokeRoot("SetMazeHitDisable", VScaleformValueArg{disabled}); }
     // Set while a gamepad drives the panel: the item dialogs then rebuild their gamepad buttons as they change.
@@ -347,9 +349,6 @@ public:
     void SetRoomSetupMode(bool on) { m_roomSetupMode = on; }
     bool IsRoomMenuShown() const { return m_roomMenu; }
     void SetRoomMenuShown(bool shown) { m_roomMenu = shown; }
-    // The screen origin of the context menu, as its movie last placed it.
-    void GetContextMenuOrigin(float& x, float& y) const;
-    void SetContextMenuOrigin(float x, float y);
 
     // The game container's callbacks, in the order they are bound.
     static const MovieCallbackRows<InGamePanel_cl> kCallbacks;
@@ -376,7 +375,6 @@ private:
     void _OnOverSlot(const VOnExternalInterfaceCall& call);
     void _OnOutSlot(const VOnExternalInterfaceCall& call);
     void _OnRightMenuClick(const VOnExternalInterfaceCall& call);
-    void _RightMenuClose(const VOnExternalInterfaceCall& call);
     void _OnClickRightPartyMenu(const VOnExternalInterfaceCall& call);
     void _OnClickMyRightPartyMenu(const VOnExternalInterfaceCall& call);
     void _OnGripDragUI(const VOnExternalInterfaceCall& call);
@@ -392,7 +390,6 @@ private:
     void _GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call);
 
-    void ClearRightMenu();
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
@@ -464,13 +461,12 @@ private:
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
     bool m_noHud = false;
-    bool m_contextMenuShown = false;
     bool m_roomSetupMode = false;
     bool m_roomMenu = false;
-    float m_contextMenuOrigin[2] = {0.0f, 0.0f};
     IconDrag m_icons{*this};
     ItemCursorActions m_cursorActions{*this};
     TradeBoxes m_countBoxes{*this};
+    PlayerContextMenu m_contextMenu{*this};
 };
 
 // The registered in-game panel, or null.

@@ -277,7 +277,7 @@ bool BankDialog_cl::OpenRightMenu(int32_t position)
         values.Set(n + i, shown[i]);
         values.Set(2 * n + i, states[entry] == kEntryEnabled);
     }
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     iconManager.Apply("RightMenuType", VScaleformValueArg{1});
     return iconManager.Apply("RightMenuOpen", values);
 }

@@ -443,7 +443,7 @@ bool InventoryDialog_cl::OpenRightMenu(int32_t index)
         values.Set(n + i, shown[i]->entry);
         values.Set(2 * n + i, states[static_cast<size_t>(shown[i]->entry)] == kMenuEnabled);
     }
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     iconManager.Apply("RightMenuType", VScaleformValueArg{1});
     return iconManager.Apply("RightMenuOpen", values);
 }
