@@ -10,11 +10,13 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -22,6 +24,8 @@
 namespace
 {
 constexpr int32_t kViewSetting = 1;
+constexpr float kDesignWidth = 1920.0f;
+constexpr float kDesignHeight = 1080.0f;
 constexpr uint16_t kTutorialEndButtonText = 25000;
 
 bool IsSlotIndex(int32_t index)
@@ -187,6 +191,22 @@ void InGamePanel_cl::SetApocalypseMode(bool on)
 {
     m_apocalypseMode = on;
     InvokeRoot("SetApocalypseMode", VScaleformValueArg{on});
+}
+
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
+                                         float stageHeight)
+{
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f) return {x, y};
+    return {x * (stageWidth / screenWidth) - (stageWidth - kDesignWidth) / 2.0f,
+            y * (stageHeight / screenHeight) - (stageHeight - kDesignHeight) / 2.0f};
+}
+
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y)
+{
+    const UIManager& ui = UIManager::GetInstance();
+    return ScreenToStage(x, y, static_cast<float>(Vision::Video::GetXRes()),
+                         static_cast<float>(Vision::Video::GetYRes()), static_cast<float>(ui.GetStageWidth()),
+                         static_cast<float>(ui.GetStageHeight()));
 }
 
 InGamePanel_cl* GetInGamePanel()

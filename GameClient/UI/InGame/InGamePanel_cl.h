@@ -19,6 +19,7 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/IconDrag.h"
+#include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
 #include "Platform/GamePlugin/LogicTimer.h"
@@ -116,21 +117,8 @@ public:
     // The UI object of an index over both lists; unlike GetDialog it also reads the widgets as missing while
     // the dialogs are released.
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
-    // The targeting marks of an object leave the panel movie ("RemoveTargeting", "RemoveMonsterAutoTargeting").
-    void RemoveTargeting(uint32_t objectId) const;
-    // The player's targeting mark over an object at its screen point ("SetAddTargeting").
-    void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The targeting mark of an object moved to its new screen point ("SetPosTargeting").
-    void SetPosTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The running ether total over the screen point where it was picked up ("SetEtherInfo").
-    void SetEtherInfo(int32_t total, float x, float y) const;
-    // The jackpot notice of a drop (kind 0 money, 1 ether) with the grade the movie reads ("SetJackPotInfo").
-    void SetJackPotInfo(int32_t kind, int32_t grade) const;
-    void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The auto-target marker over an object at its screen point, on the movie's stage ("SetMonsterAutoTargeting").
-    void SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The auto-target marker of an object moved to its new screen point ("SetMonsterAutoTargetingPosition").
-    void SetMonsterAutoTargetingPosition(uint32_t objectId, int32_t x, int32_t y) const;
+    // The marks over characters.
+    const TargetingMarks& Targeting() const { return m_targeting; }
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
@@ -467,6 +455,7 @@ private:
     ItemCursorActions m_cursorActions{*this};
     TradeBoxes m_countBoxes{*this};
     PlayerContextMenu m_contextMenu{*this};
+    TargetingMarks m_targeting{*this};
 };
 
 // The registered in-game panel, or null.
