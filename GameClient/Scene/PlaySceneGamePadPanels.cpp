@@ -225,9 +225,9 @@ bool IsRowOpen(const InGamePanel_cl& panel, const PanelRow& row)
         return widget && widget->GetVisible();
     }
     case OpenTest::DivideBox:
-        return panel.IsDivideBoxShown();
+        return panel.CountBoxes().IsDivideBoxShown();
     case OpenTest::ContextMenu:
-        return panel.IsContextMenuShown();
+        return panel.ContextMenu().IsShown();
     case OpenTest::RoomSetup:
         return panel.IsRoomSetupMode();
     case OpenTest::RoomMenu:
@@ -376,8 +376,8 @@ bool PlayScene::GetGamePadPanelOrigin(const char* panelName, int32_t& x, int32_t
     {
         float originX = 0.0f;
         float originY = 0.0f;
-        row->origin == Origin::DivideBox ? panel->GetDivideBoxOrigin(originX, originY)
-                                         : panel->GetContextMenuOrigin(originX, originY);
+        row->origin == Origin::DivideBox ? panel->CountBoxes().GetDivideBoxOrigin(originX, originY)
+                                         : panel->ContextMenu().GetOrigin(originX, originY);
         x = static_cast<int32_t>(originX);
         y = static_cast<int32_t>(originY);
         return open;

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -129,12 +130,12 @@ void ContentsHost::SetDropItemInfo(const std::u16string& icon, const std::u16str
 
 void ContentsHost::SetJackPotInfo(int32_t kind, int32_t grade)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetJackPotInfo(kind, grade);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetJackPotInfo(*panel, kind, grade);
 }
 
 void ContentsHost::SetEtherInfo(int32_t total, float x, float y)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetEtherInfo(total, x, y);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) InGameNotices::SetEtherInfo(*panel, total, x, y);
 }
 
 void ContentsHost::PlaySoundEventAt(const char* project, const char* eventName, const hkvVec3& position)

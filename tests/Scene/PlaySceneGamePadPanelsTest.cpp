@@ -152,8 +152,7 @@ TEST_F(PlaySceneGamePadPanelsTest, OriginsFollowTheirPanels)
     NamedDialog* help = OpenDialog(40, "HelpDialog_cl");
     help->SetPosition(5, 6);
     help->Close();
-    panel->SetDivideBoxShown(true);
-    panel->SetDivideBoxOrigin(70.0f, 80.0f);
+    panel->CountBoxes().PlaceDivideBox(70.0f, 80.0f);
     const Case cases[] = {
         {"Equip", true, 30, 40},        {"equip", true, 30, 40},     {"Skill", true, 0, 0},
         {"Help", false, 5, 6},          {"DivideBox", true, 70, 80}, {"Bank", false, 0, 0},

@@ -74,9 +74,9 @@ void CMoverEx::RemoveOverheadMarkers()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    if (m_targetMarks.GetTargetingMark()) panel->RemoveTargeting(GetID());
+    if (m_targetMarks.GetTargetingMark()) panel->Targeting().RemoveTargeting(GetID());
     if (!m_targetMarks.GetAutoTargetMarker()) return;
     int32_t x = 0;
     int32_t y = 0;
-    if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);
+    if (CharacterTargetMarks::ProjectMarkerPoint(*this, x, y)) panel->Targeting().RemoveMonsterAutoTargeting(GetID(), x, y);
 }

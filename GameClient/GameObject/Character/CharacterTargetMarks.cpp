@@ -68,12 +68,12 @@ void CharacterTargetMarks::SetTargetingMark(const CMover& mover, int32_t on)
     if (!panel) return;
     if (on == 0)
     {
-        panel->RemoveTargeting(mover.GetID());
+        panel->Targeting().RemoveTargeting(mover.GetID());
         return;
     }
     int32_t x = 0;
     int32_t y = 0;
-    if (ProjectMarkerPoint(mover, x, y)) panel->SetAddTargeting(mover.GetID(), x, y);
+    if (ProjectMarkerPoint(mover, x, y)) panel->Targeting().SetAddTargeting(mover.GetID(), x, y);
 }
 
 // The auto-target marker over the character on or off, at its middle on the screen; the same value again does nothing.
@@ -86,9 +86,9 @@ void CharacterTargetMarks::SetAutoTargetMarker(const CMover& mover, int32_t on)
     const InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     if (m_autoTargetMarker)
-        panel->SetMonsterAutoTargeting(mover.GetID(), x, y);
+        panel->Targeting().SetMonsterAutoTargeting(mover.GetID(), x, y);
     else
-        panel->RemoveMonsterAutoTargeting(mover.GetID(), x, y);
+        panel->Targeting().RemoveMonsterAutoTargeting(mover.GetID(), x, y);
 }
 
 // Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
@@ -99,6 +99,6 @@ void CharacterTargetMarks::UpdateHudMarkers(const CMover& mover) const
     int32_t x = 0;
     int32_t y = 0;
     if (!panel || !ProjectMarkerPoint(mover, x, y)) return;
-    if (m_targetingMark) panel->SetPosTargeting(mover.GetID(), x, y);
-    if (m_autoTargetMarker) panel->SetMonsterAutoTargetingPosition(mover.GetID(), x, y);
+    if (m_targetingMark) panel->Targeting().SetPosTargeting(mover.GetID(), x, y);
+    if (m_autoTargetMarker) panel->Targeting().SetMonsterAutoTargetingPosition(mover.GetID(), x, y);
 }

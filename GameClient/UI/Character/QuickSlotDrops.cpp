@@ -293,7 +293,7 @@ bool QuickSlotDialog_cl::OpenRightMenu(int32_t index)
     if (!IsSlotFilled(index)) return false;
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return false;
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     if (CPacketParser::GetInstance().IsInMaze()) return false;
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kRightMenuType});
     return panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen",

@@ -300,7 +300,7 @@ bool SkillDialog_cl::OpenCardRightMenu(int32_t listIndex)
                                           : Entry{kCardMenuRegister, CMySkillList::GetInstance().FindFreeCardSlot() != -1};
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !panel->HasMovieValue(InGamePanel_cl::kIconManagerClip)) return false;
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kCardMenuType});
     VScaleformValue answer;
     const bool opened = panel->InvokeMovie(

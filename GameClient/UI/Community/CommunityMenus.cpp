@@ -198,7 +198,7 @@ void CommunityDialog_cl::OpenRightMenu(const std::vector<MenuEntry>& entries) co
         values.emplace_back(entry.enabled);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kMenuType});
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen", VScaleformValueArg(std::move(values)));
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
 }
 
 void CommunityDialog_cl::OnRightMenuSelect(int32_t choice)

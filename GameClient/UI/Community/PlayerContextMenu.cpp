@@ -234,3 +234,29 @@ bool PlayerContextMenu::Open(InGamePanel_cl& panel, uint32_t targetId)
     if (!panel.IsUIMode()) panel.ToggleUIMode(false);
     return true;
 }
+
+void PlayerContextMenu::GetOrigin(float& x, float& y) const
+{
+    x = m_origin[0];
+    y = m_origin[1];
+}
+
+bool PlayerContextMenu::Escape()
+{
+    if (!m_shown) return false;
+    m_panel.InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuClose", VScaleformValueArg());
+    Clear();
+    return true;
+}
+
+void PlayerContextMenu::Clear()
+{
+    m_shown = false;
+    m_origin[0] = 0.0f;
+    m_origin[1] = 0.0f;
+}
+
+void PlayerContextMenu::OnRightMenuClose(InGamePanel_cl& panel, const VOnExternalInterfaceCall&)
+{
+    panel.ContextMenu().Clear();
+}

@@ -193,7 +193,7 @@ bool HelperInfoDialog_cl::OpenSlotMenu(int32_t slotIndex)
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!SelectedWithOrb(slotIndex) || !panel) return false;
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kOrbRightMenuType});
     return panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen",
                               VScaleformValueArg{VScaleformValue(m_menuText), VScaleformValue(kOrbTakeOffEntry),

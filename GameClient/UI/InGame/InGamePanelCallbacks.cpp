@@ -2,9 +2,6 @@
 // is unloaded. The rest of the notice and my-room calls are accepted here and do nothing until their handlers
 // arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Shop/ShopDialog_cl.h"
-
-#include <utility>
 
 #include "GameClient/Core/BoundedIndex.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -22,15 +19,12 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
-#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
 using InGamePanelRow = MovieCallback<InGamePanel_cl>;
 constexpr int32_t kAny = InGamePanelRow::kAnyArgs;
-constexpr int32_t kDivideFromInventory = 0;
-constexpr int32_t kDivideFromBank = 2;
 
 // Flash numbers as integers; a missing argument reads 0.
 int32_t IntArg(const VOnExternalInterfaceCall& call, uint32_t index)
@@ -50,8 +44,8 @@ constexpr int32_t kEtcSoundVariant = 0;
 const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onLoadGameContainer", kAny, &InGamePanel_cl::_OnLoadGameContainer},
     {"onClickDropItem", kAny, &InGamePanel_cl::_OnClickDropItem},
-    {"onClickDivideBoxOK", kAny, &InGamePanel_cl::_OnClickDivideBoxOK},
-    {"onClickDivideBoxDragIconOK", kAny, &InGamePanel_cl::_OnClickDivideBoxDragIconOK},
+    {"onClickDivideBoxOK", kAny, &TradeBoxes::OnClickDivideBoxOK},
+    {"onClickDivideBoxDragIconOK", kAny, &TradeBoxes::OnClickDivideBoxDragIconOK},
     InGamePanelRow::Ignored("BrakeSkillUIEffectComplete"),
     InGamePanelRow::Ignored("onClickPersonalShopDivideBoxOK"),
     InGamePanelRow::Ignored("onClickPersonalShopDivideBoxRemove"),
@@ -67,7 +61,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onOverSlot", kAny, &InGamePanel_cl::_OnOverSlot},
     {"onOutSlot", kAny, &InGamePanel_cl::_OnOutSlot},
     {"onRightMenuClick", kAny, &InGamePanel_cl::_OnRightMenuClick},
-    {"RightMenuClose", kAny, &InGamePanel_cl::_RightMenuClose},
+    {"RightMenuClose", kAny, &PlayerContextMenu::OnRightMenuClose},
     {"onClickCloseUI", 1, &InGamePanel_cl::_OnClickCloseUI},
     {"DisassembleEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
     {"RepairEnd", kAny, &InGamePanel_cl::_OnCursorActionEnd},
@@ -83,8 +77,8 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"GameContainerUIEtcSoundCall", kAny, &InGamePanel_cl::_GameContainerUIEtcSoundCall},
     {"DeleteEtherInfo", kAny, &InGamePanel_cl::_OnDeleteEtherInfo},
     {"onHelpClick", kAny, &InGamePanel_cl::_OnHelpClick},
-    {"onDivideBoxRemove", kAny, &InGamePanel_cl::_OnDivideBoxRemove},
-    {"DivideBoxPoint", kAny, &InGamePanel_cl::_DivideBoxPoint},
+    {"onDivideBoxRemove", kAny, &TradeBoxes::OnDivideBoxRemove},
+    {"DivideBoxPoint", kAny, &TradeBoxes::OnDivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &TutorialEndQuestion::OnTutorialEndButtonClick},
     InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
     InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
@@ -103,9 +97,9 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     InGamePanelRow::Ignored("onSWFOverlapLoadError"),
     {"onSWFLoadError", kAny, &InGamePanel_cl::_OnSWFLoadError},
     {"SetFocusInputText", kAny, &InGamePanel_cl::_SetFocusInputText},
-    {"OnDivideDlgCall", kAny, &InGamePanel_cl::_OnDivideDlgCall},
-    {"onConfirmTradeMessage", kAny, &InGamePanel_cl::_OnConfirmTradeMessage},
-    {"onCancelTradeMessage", kAny, &InGamePanel_cl::_OnCancelTradeMessage},
+    {"OnDivideDlgCall", kAny, &TradeBoxes::OnDivideDlgCall},
+    {"onConfirmTradeMessage", kAny, &TradeBoxes::OnConfirmTradeMessage},
+    {"onCancelTradeMessage", kAny, &TradeBoxes::OnCancelTradeMessage},
 };
 
 void InGamePanel_cl::UnregisterCallbacks()
@@ -216,52 +210,10 @@ void InGamePanel_cl::_OnClickMyRightPartyMenu(const VOnExternalInterfaceCall&)
     if (auto* frame = Find<ForceDialog_cl>()) frame->OpenMyMenu();
 }
 
-void InGamePanel_cl::_RightMenuClose(const VOnExternalInterfaceCall&)
-{
-    ClearRightMenu();
-}
-
 void InGamePanel_cl::_OnGripDragUI(const VOnExternalInterfaceCall& call)
 {
     const int32_t type = IntArg(call, 0);
     if (type >= 0 && DialogOfType(type)) m_gripDragDialog = type;
-}
-
-void InGamePanel_cl::_OnClickDivideBoxOK(const VOnExternalInterfaceCall& call)
-{
-    const int64_t count = call.m_iArgCount > 0 ? call.Arg(0).GetInt64() : 0;
-    QuillmarshDialogBase_cl* dialog = DialogOfType(IntArg(call, 1));
-    if (dialog && dialog->IsOpen()) dialog->OnDivideBoxOK(count);
-    RemoveDivideBox();
-}
-
-void InGamePanel_cl::_OnClickDivideBoxDragIconOK(const VOnExternalInterfaceCall&)
-{
-    m_divideBoxShown = false;
-    m_divideBoxValue = -1;
-    VScaleformGamePadManager::GlobalManager().ActivatePanel("Inventory");
-}
-
-void InGamePanel_cl::_OnDivideBoxRemove(const VOnExternalInterfaceCall&)
-{
-    m_divideBoxOrigin[0] = 0.0f;
-    m_divideBoxOrigin[1] = 0.0f;
-    m_divideBoxShown = false;
-    m_divideBoxValue = -1;
-}
-
-void InGamePanel_cl::_DivideBoxPoint(const VOnExternalInterfaceCall& call)
-{
-    m_divideBoxOrigin[0] = static_cast<float>(IntArg(call, 0));
-    m_divideBoxOrigin[1] = static_cast<float>(IntArg(call, 1));
-    m_divideBoxShown = true;
-}
-
-void InGamePanel_cl::_OnDivideDlgCall(const VOnExternalInterfaceCall& call)
-{
-    const int32_t kind = IntArg(call, 0);
-    if (kind == kDivideFromInventory || kind == kDivideFromBank)
-        m_icons.SetDivideSlot(TradeBoxes::DivideSlotPosition(kind, IntArg(call, 1)));
 }
 
 void InGamePanel_cl::_OnOverButtonToolTip(const VOnExternalInterfaceCall& call)
@@ -322,22 +274,6 @@ void InGamePanel_cl::_GameContainerUIActSoundCall(const VOnExternalInterfaceCall
 void InGamePanel_cl::_GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call)
 {
     if (!IsLoadingPanelCurrent()) CUISoundManager::GetInstance().PlaySound(TextArg(call, 0), kEtcSoundVariant);
-}
-
-void InGamePanel_cl::_OnCancelTradeMessage(const VOnExternalInterfaceCall&)
-{
-    m_tradeBoxState = 0;
-}
-
-// The open shop buys or sells the count chosen in the box; the box closes either way.
-void InGamePanel_cl::_OnConfirmTradeMessage(const VOnExternalInterfaceCall& call)
-{
-    const int32_t state = std::exchange(m_tradeBoxState, 0);
-    ShopDialog_cl* shop = Find<ShopDialog_cl>();
-    if (!IsOpenDialog(shop)) return;
-    const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? call.Arg(0).GetInt() : 0;
-    if (state == 1) shop->ConfirmBuy(count);
-    if (state == 2) shop->ConfirmSell(count);
 }
 
 // The movie's end of a disassembly, repair or sell action; a modal dialog keeps the action going.

@@ -20,7 +20,6 @@
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/System/CouponInputDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CNoticePopupManager.h"
@@ -31,7 +30,6 @@ constexpr int32_t kAttendanceDialog = 59;
 constexpr int32_t kHelpPopupDialog = 60;
 constexpr int32_t kKeyInformationDialog = 69;
 constexpr int32_t kKeyInputBlockedState = 2;
-constexpr const char* kDivideBoxClip = "movDivideMessageBox";
 
 bool Escapes(QuillmarshUIBase_cl* object)
 {
@@ -69,23 +67,14 @@ bool InGamePanel_cl::HandleEscapeKey()
         m_icons.SetClearIcon(true);
         return true;
     }
-    if (m_contextMenuShown)
-    {
-        InvokeMovie(kIconManagerClip, "RightMenuClose", VScaleformValueArg());
-        ClearRightMenu();
-        return true;
-    }
+    if (m_contextMenu.Escape()) return true;
     if (EscapeToWindowsBeforeFocus()) return true;
     if (IsTextFocus())
     {
         SetFocusOut();
         return true;
     }
-    if (m_divideBoxShown)
-    {
-        RemoveDivideBox();
-        return true;
-    }
+    if (m_countBoxes.EscapeDivideBox()) return true;
     if (Escapes(DialogOfType(kKeyInformationDialog)) || Escapes(DialogOfType(kAttendanceDialog))) return true;
     // The notices the entry opened close before the coupon input and the open windows take the key.
     if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance();
@@ -135,12 +124,7 @@ bool InGamePanel_cl::CloseWindowsOnEscape()
 bool InGamePanel_cl::EscapeToVisibleObjects()
 {
     if (OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnEscapeEvent)) return true;
-    if (m_tradeBoxState != 0)
-    {
-        m_tradeBoxState = 0;
-        TradeBoxes::CloseTradeMessageBox(*this);
-        return true;
-    }
+    if (m_countBoxes.CloseTradeBox()) return true;
     if (CNoticePopupManager& notices = CNoticePopupManager::GetInstance(); notices.IsVisible())
     {
         notices.ShowNoticePopups(false, true);
@@ -163,22 +147,9 @@ bool InGamePanel_cl::IsEnterAllowed() const
 
 bool InGamePanel_cl::HandleEnterKey()
 {
-    if (m_divideBoxShown)
-    {
-        VScaleformValue root = GetMovieValue(kRootClip);
-        VScaleformValue box;
-        if (root.GetMember(kDivideBoxClip, box) && box.IsDisplayObject())
-        {
-            box.Apply("DispatchOkEvent");
-            return true;
-        }
-    }
+    if (m_countBoxes.EnterDivideBox()) return true;
     if (CMyRoomMgr& rooms = CMyRoomMgr::GetInstance(); rooms.IsInRoom() && rooms.HandleConfirm()) return true;
-    if (m_tradeBoxState != 0)
-    {
-        InvokeRoot("EnterTradeMessageBox");
-        return true;
-    }
+    if (m_countBoxes.EnterTradeBox()) return true;
     if (OfferKeyToVisibleObjects(&QuillmarshUIBase_cl::OnEnterEvent)) return true;
     return ToggleChatInputOnEnter();
 }

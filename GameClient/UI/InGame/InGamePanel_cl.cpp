@@ -10,11 +10,13 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
@@ -22,6 +24,8 @@
 namespace
 {
 constexpr int32_t kViewSetting = 1;
+constexpr float kDesignWidth = 1920.0f;
+constexpr float kDesignHeight = 1080.0f;
 constexpr uint16_t kTutorialEndButtonText = 25000;
 
 bool IsSlotIndex(int32_t index)
@@ -189,28 +193,20 @@ void InGamePanel_cl::SetApocalypseMode(bool on)
     InvokeRoot("SetApocalypseMode", VScaleformValueArg{on});
 }
 
-void InGamePanel_cl::GetContextMenuOrigin(float& x, float& y) const
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y, float screenWidth, float screenHeight, float stageWidth,
+                                         float stageHeight)
 {
-    x = m_contextMenuOrigin[0];
-    y = m_contextMenuOrigin[1];
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f) return {x, y};
+    return {x * (stageWidth / screenWidth) - (stageWidth - kDesignWidth) / 2.0f,
+            y * (stageHeight / screenHeight) - (stageHeight - kDesignHeight) / 2.0f};
 }
 
-void InGamePanel_cl::SetContextMenuOrigin(float x, float y)
+StagePoint InGamePanel_cl::ScreenToStage(float x, float y)
 {
-    m_contextMenuOrigin[0] = x;
-    m_contextMenuOrigin[1] = y;
-}
-
-void InGamePanel_cl::GetDivideBoxOrigin(float& x, float& y) const
-{
-    x = m_divideBoxOrigin[0];
-    y = m_divideBoxOrigin[1];
-}
-
-void InGamePanel_cl::SetDivideBoxOrigin(float x, float y)
-{
-    m_divideBoxOrigin[0] = x;
-    m_divideBoxOrigin[1] = y;
+    const UIManager& ui = UIManager::GetInstance();
+    return ScreenToStage(x, y, static_cast<float>(Vision::Video::GetXRes()),
+                         static_cast<float>(Vision::Video::GetYRes()), static_cast<float>(ui.GetStageWidth()),
+                         static_cast<float>(ui.GetStageHeight()));
 }
 
 InGamePanel_cl* GetInGamePanel()
@@ -229,21 +225,6 @@ VUserInterfaceItem* InGamePanel_cl::FindSlotItem(int32_t type, int32_t index, bo
     QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (!dialog) return nullptr;
     return shownIndex ? dialog->SearchItemFromScaleformIndex(index) : dialog->SearchItemFromSlotIndex(index);
-}
-
-void InGamePanel_cl::ClearRightMenu()
-{
-    m_contextMenuShown = false;
-    m_contextMenuOrigin[0] = 0.0f;
-    m_contextMenuOrigin[1] = 0.0f;
-}
-
-void InGamePanel_cl::RemoveDivideBox()
-{
-    if (!m_divideBoxShown) return;
-    InvokeRoot("RemoveDivideBox");
-    m_divideBoxShown = false;
-    m_divideBoxValue = -1;
 }
 
 void InGamePanel_cl::SetFocusOut()

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/IconDrag.h"
+#include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
+#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
@@ -114,21 +117,8 @@ public:
     // The UI object of an index over both lists; unlike GetDialog it also reads the widgets as missing while
     // the dialogs are released.
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
-    // The targeting marks of an object leave the panel movie ("RemoveTargeting", "RemoveMonsterAutoTargeting").
-    void RemoveTargeting(uint32_t objectId) const;
-    // The player's targeting mark over an object at its screen point ("SetAddTargeting").
-    void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The targeting mark of an object moved to its new screen point ("SetPosTargeting").
-    void SetPosTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The running ether total over the screen point where it was picked up ("SetEtherInfo").
-    void SetEtherInfo(int32_t total, float x, float y) const;
-    // The jackpot notice of a drop (kind 0 money, 1 ether) with the grade the movie reads ("SetJackPotInfo").
-    void SetJackPotInfo(int32_t kind, int32_t grade) const;
-    void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The auto-target marker over an object at its screen point, on the movie's stage ("SetMonsterAutoTargeting").
-    void SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
-    // The auto-target marker of an object moved to its new screen point ("SetMonsterAutoTargetingPosition").
-    void SetMonsterAutoTargetingPosition(uint32_t objectId, int32_t x, int32_t y) const;
+    // The marks over characters.
+    const TargetingMarks& Targeting() const { return m_targeting; }
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
@@ -253,12 +243,14 @@ public:
     const IconDrag& Icons() const { return m_icons; }
     ItemCursorActions& CursorActions() { return m_cursorActions; }
     const ItemCursorActions& CursorActions() const { return m_cursorActions; }
+    // Whether a context menu is shown, and the menu over another player.
+    PlayerContextMenu& ContextMenu() { return m_contextMenu; }
+    const PlayerContextMenu& ContextMenu() const { return m_contextMenu; }
+    // The item divide box and the shop's buy and sell box.
+    TradeBoxes& CountBoxes() { return m_countBoxes; }
+    const TradeBoxes& CountBoxes() const { return m_countBoxes; }
     // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
-    // What the item divide box was opened for (TradeBoxes).
-    int32_t GetDivideBoxKind() const { return m_divideBoxValue; }
-    void SetDivideBoxKind(int32_t kind) { m_divideBoxValue = kind; }
-    void RemoveDivideBox();
     void SetFocusOut();
 
     // While an arena match is being entered a pop-up says so, and what was asked of the panel is refused: true.
@@ -276,8 +268,6 @@ public:
     void SummonNextHelper();
     // True while the play scene's global state is 2: key releases are then ignored.
     static bool IsKeyInputBlocked();
-    int32_t GetTradeBoxState() const { return m_tradeBoxState; }
-    void SetTradeBoxState(int32_t state) { m_tradeBoxState = state; }
 
     // The wait message during a cut-scene on the server; while a cut-scene plays here it only becomes due and
     // shows when the UI comes back.
@@ -338,24 +328,15 @@ public:
     void SetDialogsUnloaded(bool unloaded) { m_dialogsUnloaded = unloaded; }
     bool IsNoHud() const { return m_noHud; }
     void SetNoHud(bool noHud) { m_noHud = noHud; }
-    bool IsContextMenuShown() const { return m_contextMenuShown; }
-    void SetContextMenuShown(bool shown) { m_contextMenuShown = shown; }
     // The maze entry by a click in the world is off while the automatic-matching wait window is open.
     void SetMazeHitDisable(bool disabled) const { InvokeRoot("SetMazeHitDisable", VScaleformValueArg{disabled}); }
-    bool IsDivideBoxShown() const { return m_divideBoxShown; }
     // Set while a gamepad drives the panel: the item dialogs then rebuild their gamepad buttons as they change.
     void SetGamePadNavigation(bool on) { m_gamePadNavigation = on; }
     bool IsGamePadNavigationActive() const { return m_gamePadNavigation; }
-    void SetDivideBoxShown(bool shown) { m_divideBoxShown = shown; }
     bool IsRoomSetupMode() const { return m_roomSetupMode; }
     void SetRoomSetupMode(bool on) { m_roomSetupMode = on; }
     bool IsRoomMenuShown() const { return m_roomMenu; }
     void SetRoomMenuShown(bool shown) { m_roomMenu = shown; }
-    // Screen origins of the context menu and of the divide box, as their movies last placed them.
-    void GetContextMenuOrigin(float& x, float& y) const;
-    void SetContextMenuOrigin(float x, float y);
-    void GetDivideBoxOrigin(float& x, float& y) const;
-    void SetDivideBoxOrigin(float x, float y);
 
     // The game container's callbacks, in the order they are bound.
     static const MovieCallbackRows<InGamePanel_cl> kCallbacks;
@@ -382,16 +363,10 @@ private:
     void _OnOverSlot(const VOnExternalInterfaceCall& call);
     void _OnOutSlot(const VOnExternalInterfaceCall& call);
     void _OnRightMenuClick(const VOnExternalInterfaceCall& call);
-    void _RightMenuClose(const VOnExternalInterfaceCall& call);
     void _OnClickRightPartyMenu(const VOnExternalInterfaceCall& call);
     void _OnClickMyRightPartyMenu(const VOnExternalInterfaceCall& call);
     void _OnGripDragUI(const VOnExternalInterfaceCall& call);
-    void _OnClickDivideBoxOK(const VOnExternalInterfaceCall& call);
-    void _OnClickDivideBoxDragIconOK(const VOnExternalInterfaceCall& call);
-    void _OnDivideBoxRemove(const VOnExternalInterfaceCall& call);
-    void _DivideBoxPoint(const VOnExternalInterfaceCall& call);
     void _OnCursorActionEnd(const VOnExternalInterfaceCall& call);
-    void _OnDivideDlgCall(const VOnExternalInterfaceCall& call);
     void _OnHelpClick(const VOnExternalInterfaceCall& call);
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
@@ -399,13 +374,10 @@ private:
     void _OnClickDropItem(const VOnExternalInterfaceCall& call);
     void _OnDeleteEtherInfo(const VOnExternalInterfaceCall& call);
     void _SetFocusInputText(const VOnExternalInterfaceCall& call);
-    void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);
-    void _OnConfirmTradeMessage(const VOnExternalInterfaceCall& call);
     void _GameContainerUISoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIActSoundCall(const VOnExternalInterfaceCall& call);
     void _GameContainerUIEtcSoundCall(const VOnExternalInterfaceCall& call);
 
-    void ClearRightMenu();
     bool OfferKeyToVisibleObjects(bool (QuillmarshUIBase_cl::*event)()) const;
     bool EscapeToWindowsBeforeFocus() const;
     bool CloseWindowsOnEscape();
@@ -471,22 +443,19 @@ private:
 
     int32_t m_inputState = 0;
     bool m_menuOpen = false;
-    int32_t m_divideBoxValue = -1;
     bool m_gamePadNavigation = false;
-    int32_t m_tradeBoxState = 0;
     int32_t m_waitMessage = 0;
     float m_casualRaidNoticeTime = 0.0f;
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
     bool m_noHud = false;
-    bool m_contextMenuShown = false;
-    bool m_divideBoxShown = false;
     bool m_roomSetupMode = false;
     bool m_roomMenu = false;
-    float m_contextMenuOrigin[2] = {0.0f, 0.0f};
-    float m_divideBoxOrigin[2] = {0.0f, 0.0f};
     IconDrag m_icons{*this};
     ItemCursorActions m_cursorActions{*this};
+    TradeBoxes m_countBoxes{*this};
+    PlayerContextMenu m_contextMenu{*this};
+    TargetingMarks m_targeting{*this};
 };
 
 // The registered in-game panel, or null.

@@ -373,7 +373,7 @@ void BankDialog_cl::Close()
 {
     UIObjectOf::Close();
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
+    if (panel) panel->CountBoxes().RemoveDivideBoxOf(kDialogType);
     m_moneyDirection = kNoMoneyDirection;
     m_stateWord &= ~kStateClosedBits;
     CloseToolTip();

@@ -13,7 +13,6 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -278,7 +277,7 @@ bool BankDialog_cl::OpenRightMenu(int32_t position)
         values.Set(n + i, shown[i]);
         values.Set(2 * n + i, states[entry] == kEntryEnabled);
     }
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     iconManager.Apply("RightMenuType", VScaleformValueArg{1});
     return iconManager.Apply("RightMenuOpen", values);
 }
@@ -300,7 +299,7 @@ bool BankDialog_cl::RightMenuAction(int32_t position, int32_t entry)
         {
             // The number box of a split moves no money, whatever box the bank opened before.
             m_moneyDirection = kNoMoneyDirection;
-            TradeBoxes::OpenDivideBox(*panel, kDialogType, position, slot->GetItem().count, kBankDivideNoText, kBankDivideNoText, true);
+            panel->CountBoxes().OpenDivideBox(kDialogType, position, slot->GetItem().count, kBankDivideNoText, kBankDivideNoText, true);
             return true;
         }
         return false;

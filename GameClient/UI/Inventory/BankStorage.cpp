@@ -14,7 +14,6 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -186,7 +185,7 @@ void BankDialog_cl::OpenMoneyBox(int64_t maximum, uint16_t textA, uint16_t textB
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    TradeBoxes::OpenDivideBox(*panel, kDialogType, kMoneyBoxPosition, maximum, textA, textB, false);
+    panel->CountBoxes().OpenDivideBox(kDialogType, kMoneyBoxPosition, maximum, textA, textB, false);
 }
 
 void BankDialog_cl::OpenDeposit()

@@ -198,7 +198,7 @@ void InventoryDialog_cl::Close()
     UIObjectOf::Close();
     m_equipmentTargeting = false;
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
+    if (panel) panel->CountBoxes().RemoveDivideBoxOf(kDialogType);
     // The marks of the slots stay for the next opening's rebuild.
     InvokeMovie(kRootClip, "RemoveNewAllIcon", VScaleformValueArg{});
     CloseToolTip();

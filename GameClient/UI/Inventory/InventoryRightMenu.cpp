@@ -29,7 +29,6 @@
 #include "GameClient/UI/ItemEnhance/UpgradeDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
@@ -265,7 +264,7 @@ const InventoryDialog_cl::MenuRow InventoryDialog_cl::kMenuRows[] = {
      {
          InGamePanel_cl* panel = GetInGamePanel();
          if (!panel) return false;
-         TradeBoxes::OpenDivideBox(*panel, kDialogType, index, slot.GetItem().count, kMenuDivideNoText, kMenuDivideNoText, true);
+         panel->CountBoxes().OpenDivideBox(kDialogType, index, slot.GetItem().count, kMenuDivideNoText, kMenuDivideNoText, true);
          return true;
      }},
     {7, 413, [](const InventoryDialog_cl&, const VUserInterfaceItem& slot) { return ShownWhen(CategoryOf(slot) == 58); },
@@ -444,7 +443,7 @@ bool InventoryDialog_cl::OpenRightMenu(int32_t index)
         values.Set(n + i, shown[i]->entry);
         values.Set(2 * n + i, states[static_cast<size_t>(shown[i]->entry)] == kMenuEnabled);
     }
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     iconManager.Apply("RightMenuType", VScaleformValueArg{1});
     return iconManager.Apply("RightMenuOpen", values);
 }

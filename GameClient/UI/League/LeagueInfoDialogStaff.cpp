@@ -91,7 +91,7 @@ void LeagueInfoDialog_cl::OnClickStaffList(uint32_t charId)
     if (!positionRight && !kickRight) return;
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !panel->GetMovieValue(InGamePanel_cl::kIconManagerClip).IsDisplayObject()) return;
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     m_menuMemberId = charId;
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kLeagueMenuType});
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen",

@@ -195,7 +195,7 @@ bool LeagueInventoryDialog_cl::OpenSlotMenu(int32_t index)
     if (inventory->FindEmptySlot(StoreInventoryKindOf(*slot), 1) == -1) return false;
     const VScaleformValue iconManager = GetIconManagerValue();
     if (iconManager.IsUndefined()) return false;
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     iconManager.Apply("RightMenuType", VScaleformValueArg{kStoreSlotMenuType});
     return iconManager.Apply("RightMenuOpen", VScaleformValueArg{GetUIString(kStoreTakeOutMenuText), 0, true});
 }

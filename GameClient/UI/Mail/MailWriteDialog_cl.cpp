@@ -18,7 +18,6 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -121,7 +120,7 @@ void MailWriteDialog_cl::Close()
     CloseToolTip();
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
-        if (panel->IsDivideBoxShown() && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
+        panel->CountBoxes().RemoveDivideBoxOf(kDialogType);
         if (panel->Icons().IsDraggingIcon()) panel->Icons().SetClearIcon(false);
     }
     SetInventoryClick(InGamePanel_cl::kInventoryClickNormal);
@@ -370,7 +369,7 @@ void MailWriteDialog_cl::_OnClickInputSendMoney(const VOnExternalInterfaceCall&)
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!panel || !inventory) return;
     m_pendingInput = kMoneyInputPending;
-    TradeBoxes::OpenDivideBox(*panel, kDialogType, -1, inventory->GetMoney(), kSendMoneyText, kSendMoneyText, false);
+    panel->CountBoxes().OpenDivideBox(kDialogType, -1, inventory->GetMoney(), kSendMoneyText, kSendMoneyText, false);
 }
 
 void MailWriteDialog_cl::_OnClickInit(const VOnExternalInterfaceCall&)

@@ -125,7 +125,7 @@ bool CubeInventoryDialog_cl::OpenCubeEquipMenu(int32_t index)
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return true;
     std::u16string text = GetUIString(kTakeOutOfRoomText);
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kCubeEquipMenuType});
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen",
                        VScaleformValueArg{VScaleformValue(text), VScaleformValue(kTakeOutOfRoomEntry),

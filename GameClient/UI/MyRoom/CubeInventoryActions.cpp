@@ -111,7 +111,7 @@ bool CubeInventoryDialog_cl::OpenRightMenu(int32_t pageIndex)
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return true;
     const bool arranging = CMyRoomMgr::GetInstance().IsArrangeMode();
-    panel->SetContextMenuShown(true);
+    panel->ContextMenu().SetShown(true);
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuType", VScaleformValueArg{kCubeRightMenuType});
     panel->InvokeMovie(InGamePanel_cl::kIconManagerClip, "RightMenuOpen",
                        VScaleformValueArg{VScaleformValue(CubeMenuText(kPlaceInRoomText)),

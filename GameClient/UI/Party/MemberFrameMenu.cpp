@@ -18,7 +18,7 @@ bool HasIconManager()
 
 void MarkShown()
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetContextMenuShown(true);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->ContextMenu().SetShown(true);
 }
 
 bool Open(int32_t menuType, const std::vector<std::optional<Entry>>& entries)

@@ -19,7 +19,6 @@
 #include "GameClient/UI/Inventory/ItemSlotFacts.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -315,7 +314,7 @@ void PersonalTradeDialog_cl::Close()
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel)
     {
-        if (panel->IsDivideBoxShown() && panel->GetDivideBoxKind() == kDialogType) panel->RemoveDivideBox();
+        panel->CountBoxes().RemoveDivideBoxOf(kDialogType);
         panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickNormal);
     }
     for (const VUserInterfaceItem& slot : m_slots)
@@ -395,7 +394,7 @@ void PersonalTradeDialog_cl::OnClickInputTradeMyMoney(const VOnExternalInterface
     InGamePanel_cl* panel = GetInGamePanel();
     if (m_myCheck || !inventory || !panel) return;
     const int64_t bound = std::min(inventory->GetMoney(), kMaxMoneyOffer);
-    TradeBoxes::OpenDivideBox(*panel, kDialogType, kTradeNoSlot, bound, kTradeMoneyTitleText, kTradeMoneyMessageText, false);
+    panel->CountBoxes().OpenDivideBox(kDialogType, kTradeNoSlot, bound, kTradeMoneyTitleText, kTradeMoneyMessageText, false);
 }
 
 // The amount is sent only while the inventory still holds that much.

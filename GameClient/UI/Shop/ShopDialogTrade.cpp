@@ -16,7 +16,6 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
@@ -146,7 +145,7 @@ void ShopDialog_cl::OpenCountBox(CountBox purpose, int32_t kind, uint32_t itemId
     InGamePanel_cl* panel = GetInGamePanel();
     if (!IsOpen() || !panel) return;
     m_countBox = purpose;
-    TradeBoxes::OpenTradeBox(*panel, kind, itemId, price, highest, currency, shown, fixed);
+    panel->CountBoxes().OpenTradeBox(kind, itemId, price, highest, currency, shown, fixed);
 }
 
 void ShopDialog_cl::BuyRepurchaseRow(int32_t index)

@@ -1,6 +1,5 @@
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
-#include "GameClient/UI/Shop/TradeBoxes.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 #include <algorithm>
@@ -154,11 +153,7 @@ void ShopDialog_cl::Close()
 {
     UIObjectOf::Close();
     InGamePanel_cl* panel = GetInGamePanel();
-    if (panel && panel->GetTradeBoxState() != 0)
-    {
-        panel->SetTradeBoxState(0);
-        TradeBoxes::CloseTradeMessageBox(*panel);
-    }
+    if (panel) panel->CountBoxes().CloseTradeBox();
     m_countBox = CountBox::kNone;
     if (m_specialMerchant && panel)
     {

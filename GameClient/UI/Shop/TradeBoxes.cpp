@@ -1,6 +1,8 @@
 // The game container's item divide box and the shop's buy and sell box.
 #include "GameClient/UI/Shop/TradeBoxes.h"
 
+#include <utility>
+
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Text/UIText.h"
@@ -9,8 +11,11 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 namespace
 {
@@ -21,6 +26,13 @@ constexpr uint16_t kDivideOkText = 1;
 constexpr uint16_t kDivideCancelText = 2;
 constexpr int32_t kTradeBuy = 1;
 constexpr int32_t kTradeSell = 2;
+constexpr const char* kDivideBoxClip = "movDivideMessageBox";
+
+// Flash numbers as integers; a missing argument reads 0.
+int32_t BoxNumberArg(const VOnExternalInterfaceCall& call, uint32_t index)
+{
+    return index < call.m_iArgCount ? call.Arg(index).GetInt() : 0;
+}
 
 std::string DivideText(uint16_t id)
 {
@@ -81,13 +93,12 @@ int32_t TradeBoxes::DivideSlotPosition(int32_t kind, int32_t slot)
     return slot + InventoryDialog_cl::kSlotsPerPage * page;
 }
 
-void TradeBoxes::OpenDivideBox(InGamePanel_cl& panel, int32_t kind, int32_t slot, int64_t count, uint16_t textA,
-                               uint16_t textB, bool drag)
+void TradeBoxes::OpenDivideBox(int32_t kind, int32_t slot, int64_t count, uint16_t textA, uint16_t textB, bool drag)
 {
-    if (!panel.GetMovieValue(InGamePanel_cl::kRootClip).IsDisplayObject()) return;
+    if (!m_panel.GetMovieValue(InGamePanel_cl::kRootClip).IsDisplayObject()) return;
     if (drag)
     {
-        panel.Icons().SetDivideSlot(DivideSlotPosition(kind, slot));
+        m_panel.Icons().SetDivideSlot(DivideSlotPosition(kind, slot));
     }
     else
     {
@@ -96,21 +107,52 @@ void TradeBoxes::OpenDivideBox(InGamePanel_cl& panel, int32_t kind, int32_t slot
         texts.Set(1, DivideText(kDivideOkText));
         texts.Set(2, DivideText(kDivideCancelText));
         texts.Set(3, DivideText(textB));
-        panel.InvokeRoot("setDivideBoxText", texts);
+        m_panel.InvokeRoot("setDivideBoxText", texts);
     }
-    panel.SetDivideBoxKind(kind);
+    m_divideBoxKind = kind;
     VScaleformValueArg args(4);
     args.Set(0, kind);
     args.Set(1, slot);
     args.Set(2, static_cast<double>(count));
     args.Set(3, drag);
-    panel.InvokeRoot("DivideBoxOpen", args);
+    m_panel.InvokeRoot("DivideBoxOpen", args);
 }
 
-void TradeBoxes::OpenTradeBox(InGamePanel_cl& panel, int32_t kind, uint32_t itemId, int64_t price, int32_t count,
-                              int32_t d, int32_t e, bool single)
+void TradeBoxes::GetDivideBoxOrigin(float& x, float& y) const
 {
-    panel.SetTradeBoxState(kind);
+    x = m_divideBoxOrigin[0];
+    y = m_divideBoxOrigin[1];
+}
+
+void TradeBoxes::PlaceDivideBox(float x, float y)
+{
+    m_divideBoxOrigin[0] = x;
+    m_divideBoxOrigin[1] = y;
+    m_divideBoxShown = true;
+}
+
+void TradeBoxes::RemoveDivideBox()
+{
+    if (!m_divideBoxShown) return;
+    m_panel.InvokeRoot("RemoveDivideBox");
+    ForgetDivideBox();
+}
+
+void TradeBoxes::RemoveDivideBoxOf(int32_t kind)
+{
+    if (m_divideBoxKind == kind) RemoveDivideBox();
+}
+
+void TradeBoxes::ForgetDivideBox()
+{
+    m_divideBoxShown = false;
+    m_divideBoxKind = -1;
+}
+
+void TradeBoxes::OpenTradeBox(int32_t kind, uint32_t itemId, int64_t price, int32_t count, int32_t d, int32_t e,
+                              bool single)
+{
+    m_tradeBoxState = kind;
     if (kind == kTradeSell || single) count = 1;
     const TradeTexts texts = TradeBoxTexts(kind, count, single);
     const bool buying = kind == kTradeBuy;
@@ -124,11 +166,90 @@ void TradeBoxes::OpenTradeBox(InGamePanel_cl& panel, int32_t kind, uint32_t item
     VScaleformValueArg args(7);
     for (uint32_t i = 0; i < 7; ++i)
         args.Set(i, OS::Utf16ToUtf8(GetUIString(ids[i])));
-    panel.InvokeRoot("SetTradeBoxText", args);
-    SendTradeBoxItem(panel, kind, itemId, price, count, d, e);
+    m_panel.InvokeRoot("SetTradeBoxText", args);
+    SendTradeBoxItem(m_panel, kind, itemId, price, count, d, e);
 }
 
-void TradeBoxes::CloseTradeMessageBox(const InGamePanel_cl& panel)
+bool TradeBoxes::CloseTradeBox()
 {
-    panel.InvokeRoot("CloseTradeMessageBox");
+    if (m_tradeBoxState == 0) return false;
+    m_tradeBoxState = 0;
+    m_panel.InvokeRoot("CloseTradeMessageBox");
+    return true;
+}
+
+bool TradeBoxes::EscapeDivideBox()
+{
+    if (!m_divideBoxShown) return false;
+    RemoveDivideBox();
+    return true;
+}
+
+// Enter presses the divide box's OK as a click would, so that the box answers as it does to the mouse.
+bool TradeBoxes::EnterDivideBox() const
+{
+    if (!m_divideBoxShown) return false;
+    VScaleformValue box;
+    if (!m_panel.GetMovieValue(InGamePanel_cl::kRootClip).GetMember(kDivideBoxClip, box) || !box.IsDisplayObject())
+        return false;
+    box.Apply("DispatchOkEvent");
+    return true;
+}
+
+bool TradeBoxes::EnterTradeBox() const
+{
+    if (m_tradeBoxState == 0) return false;
+    m_panel.InvokeRoot("EnterTradeMessageBox");
+    return true;
+}
+
+void TradeBoxes::OnClickDivideBoxOK(InGamePanel_cl& panel, const VOnExternalInterfaceCall& call)
+{
+    const int64_t count = call.m_iArgCount > 0 ? call.Arg(0).GetInt64() : 0;
+    QuillmarshDialogBase_cl* dialog = panel.DialogOfType(BoxNumberArg(call, 1));
+    if (dialog && dialog->IsOpen()) dialog->OnDivideBoxOK(count);
+    panel.CountBoxes().RemoveDivideBox();
+}
+
+void TradeBoxes::OnClickDivideBoxDragIconOK(InGamePanel_cl& panel, const VOnExternalInterfaceCall&)
+{
+    panel.CountBoxes().ForgetDivideBox();
+    VScaleformGamePadManager::GlobalManager().ActivatePanel("Inventory");
+}
+
+void TradeBoxes::OnDivideBoxRemove(InGamePanel_cl& panel, const VOnExternalInterfaceCall&)
+{
+    TradeBoxes& boxes = panel.CountBoxes();
+    boxes.m_divideBoxOrigin[0] = 0.0f;
+    boxes.m_divideBoxOrigin[1] = 0.0f;
+    boxes.ForgetDivideBox();
+}
+
+void TradeBoxes::OnDivideBoxPoint(InGamePanel_cl& panel, const VOnExternalInterfaceCall& call)
+{
+    panel.CountBoxes().PlaceDivideBox(static_cast<float>(BoxNumberArg(call, 0)),
+                                      static_cast<float>(BoxNumberArg(call, 1)));
+}
+
+void TradeBoxes::OnDivideDlgCall(InGamePanel_cl& panel, const VOnExternalInterfaceCall& call)
+{
+    const int32_t kind = BoxNumberArg(call, 0);
+    if (kind == kInventoryKind || kind == kBankKind)
+        panel.Icons().SetDivideSlot(DivideSlotPosition(kind, BoxNumberArg(call, 1)));
+}
+
+// The open shop buys or sells the count chosen in the box; the box closes either way.
+void TradeBoxes::OnConfirmTradeMessage(InGamePanel_cl& panel, const VOnExternalInterfaceCall& call)
+{
+    const int32_t state = std::exchange(panel.CountBoxes().m_tradeBoxState, 0);
+    ShopDialog_cl* shop = panel.Find<ShopDialog_cl>();
+    if (!IsOpenDialog(shop)) return;
+    const int32_t count = call.m_iArgCount > 0 && call.Arg(0).IsNumber() ? call.Arg(0).GetInt() : 0;
+    if (state == kTradeBuy) shop->ConfirmBuy(count);
+    if (state == kTradeSell) shop->ConfirmSell(count);
+}
+
+void TradeBoxes::OnCancelTradeMessage(InGamePanel_cl& panel, const VOnExternalInterfaceCall&)
+{
+    panel.CountBoxes().m_tradeBoxState = 0;
 }

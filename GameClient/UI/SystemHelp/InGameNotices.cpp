@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "GameClient/Manager/CSoulMetryMgr.h"
@@ -26,6 +27,7 @@ constexpr size_t kServerNoticeLength = 511;
 constexpr uint16_t kBoosterHoursText = 28194;
 constexpr uint16_t kBoosterMinutesText = 28195;
 constexpr uint16_t kBoosterSecondsText = 38000;
+constexpr uint16_t kEtherLabelText = 3115;
 
 bool SplitsIntoLines(int32_t channel)
 {
@@ -217,4 +219,21 @@ void InGameNotices::AddSystemChatMessage(const InGamePanel_cl& panel, int32_t te
     }
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddSystemMessageArgs(static_cast<uint16_t>(textId), 0, nullptr);
+}
+
+void InGameNotices::SetEtherInfo(const InGamePanel_cl& panel, int32_t total, float x, float y)
+{
+    char amount[16];
+    std::snprintf(amount, sizeof(amount), "+%d", total);
+    const tb_UI_String* label = GameTableManager::GetInstance()->FindUIString(kEtherLabelText);
+    const StagePoint at = InGamePanel_cl::ScreenToStage(x, y);
+    panel.InvokeRoot("SetEtherInfo", VScaleformValueArg{VScaleformValue(amount),
+                                                        VScaleformValue(label ? label->text.c_str() : u""),
+                                                        VScaleformValue(static_cast<double>(at.x)),
+                                                        VScaleformValue(static_cast<double>(at.y))});
+}
+
+void InGameNotices::SetJackPotInfo(const InGamePanel_cl& panel, int32_t kind, int32_t grade)
+{
+    panel.InvokeRoot("SetJackPotInfo", VScaleformValueArg{VScaleformValue(kind), VScaleformValue(grade)});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The notice lines of the game container: server notices, quest alarms, the tutorial, casual-raid, zone and maze
-// notices, subtitles, the notice pop-ups' strip, the booster time texts and the container's notice link. They are
+// notices, the ether and jackpot notices of drops, subtitles, the notice pop-ups' strip, the booster time texts and the container's notice link. They are
 // functions of the in-game panel's movie, found through the panel.
 #include <cstdint>
 #include <string>
@@ -52,6 +52,10 @@ public:
     static void AddPopupNotice(const InGamePanel_cl& panel, const std::u16string& first, const std::u16string& second);
     // A subtitle line for the seconds given; nothing for a time of 0 or less or the number -1.
     static void SetSubtitle(const InGamePanel_cl& panel, int32_t number, const std::u16string& text, float seconds);
+    // The running ether total over the screen point where it was picked up ("SetEtherInfo").
+    static void SetEtherInfo(const InGamePanel_cl& panel, int32_t total, float x, float y);
+    // The jackpot notice of a drop (kind 0 money, 1 ether) with the grade the movie reads ("SetJackPotInfo").
+    static void SetJackPotInfo(const InGamePanel_cl& panel, int32_t kind, int32_t grade);
     // The remaining time of a booster as shown: hours, else minutes, else seconds; `shownValue` is the number.
     static std::u16string BoosterTimeText(int64_t secondsLeft, int32_t& shownValue);
 

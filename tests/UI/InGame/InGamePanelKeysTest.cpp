@@ -69,11 +69,11 @@ TEST_F(InGamePanelKeysTest, EscapeIsSwallowedWhileAnItemProcessRuns)
 
 TEST_F(InGamePanelKeysTest, EnterAndEscapeCloseTheTradeMessageBox)
 {
-    panel->SetTradeBoxState(1);
+    panel->CountBoxes().OpenTradeBox(1, 7001, 100, 1, 0, 0, false);
     EXPECT_TRUE(panel->HandleEnterKey());
     EXPECT_EQ(CountCalls("EnterTradeMessageBox"), 1u);
     EXPECT_TRUE(panel->HandleEscapeKey()) << "the open dialogs take no Escape, the trade box does";
-    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
     EXPECT_TRUE(Dialog(kInventory)->IsOpen());
     EXPECT_TRUE(panel->HandleEnterKey()) << "with the trade box closed Enter goes to the chat input";
 }
@@ -125,9 +125,9 @@ TEST_F(InGamePanelKeysTest, TheContainersTextFocusTakesEscapeAndItsCancelClosesT
     EXPECT_FALSE(panel->IsTextFocus());
     EXPECT_TRUE(Dialog(kInventory)->IsOpen()) << "the focus took the Escape";
 
-    panel->SetTradeBoxState(2);
+    panel->CountBoxes().OpenTradeBox(2, 7001, 100, 1, 0, 0, false);
     Container()->CallExternal("onCancelTradeMessage", {});
-    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
 }
 
 TEST_F(InGamePanelKeysTest, KeysAreNotBlockedOutsideThePlayScene)

@@ -127,7 +127,7 @@ TEST_F(InGamePanelNoticesTest, TheEtherNoticeShowsTheTotalUntilTheMovieClosesIt)
     DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
     drops.ResetEtherTotal();
     EXPECT_EQ(drops.AddEther(3), 3);
-    panel->SetEtherInfo(drops.AddEther(4), 960.0f, 540.0f);
+    InGameNotices::SetEtherInfo(*panel, drops.AddEther(4), 960.0f, 540.0f);
     const auto calls = Container()->Invocations();
     ASSERT_FALSE(calls.empty());
     const auto& call = calls.back();

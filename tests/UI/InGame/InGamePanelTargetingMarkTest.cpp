@@ -179,9 +179,9 @@ TEST_F(InGamePanelTargetingMarkTest, EveryMarkFunctionGetsThePointOnTheStageOfAH
     application.m_appConfig.m_videoConfig.m_iYRes = 540;
     Vision::SetApplication(&application);
     ASSERT_TRUE(application.InitEngine());
-    panel->SetAddTargeting(kMarkedMonsterId, 480, 100);
-    panel->SetMonsterAutoTargeting(kMarkedMonsterId, 480, 100);
-    panel->RemoveMonsterAutoTargeting(kMarkedMonsterId, 480, 100);
+    panel->Targeting().SetAddTargeting(kMarkedMonsterId, 480, 100);
+    panel->Targeting().SetMonsterAutoTargeting(kMarkedMonsterId, 480, 100);
+    panel->Targeting().RemoveMonsterAutoTargeting(kMarkedMonsterId, 480, 100);
     application.DeInitEngine();
     Vision::SetApplication(nullptr);
     const std::vector<std::vector<int32_t>> expected{{static_cast<int32_t>(kMarkedMonsterId), 960, 200}};

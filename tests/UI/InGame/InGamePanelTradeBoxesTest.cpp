@@ -35,16 +35,16 @@ protected:
 
 TEST_F(InGamePanelTradeBoxesTest, TheDivideBoxShowsItsTextsAndKeepsItsKindUntilRemoved)
 {
-    TradeBoxes::OpenDivideBox(*panel, 0, 5, 10, 100, 101, false);
+    panel->CountBoxes().OpenDivideBox(0, 5, 10, 100, 101, false);
     EXPECT_EQ(Calls("setDivideBoxText"), (std::vector<Texts>{{"How many?", "OK", "Cancel", "Split"}}));
     EXPECT_EQ(Calls("DivideBoxOpen"), (std::vector<Texts>{{"0", "5", "10", "false"}}));
-    EXPECT_EQ(panel->GetDivideBoxKind(), 0);
+    EXPECT_EQ(panel->CountBoxes().GetDivideBoxKind(), 0);
 
     Container()->CallExternal("DivideBoxPoint", {300, 200});
-    EXPECT_TRUE(panel->IsDivideBoxShown());
-    panel->RemoveDivideBox();
+    EXPECT_TRUE(panel->CountBoxes().IsDivideBoxShown());
+    panel->CountBoxes().RemoveDivideBox();
     EXPECT_EQ(Calls("RemoveDivideBox").size(), 1u);
-    EXPECT_EQ(panel->GetDivideBoxKind(), -1);
+    EXPECT_EQ(panel->CountBoxes().GetDivideBoxKind(), -1);
 }
 
 TEST_F(InGamePanelTradeBoxesTest, ADividedSlotIsCountedOverTheBagsAndTheBanksPages)
@@ -52,10 +52,10 @@ TEST_F(InGamePanelTradeBoxesTest, ADividedSlotIsCountedOverTheBagsAndTheBanksPag
     panel->Find<InventoryDialog_cl>()->SetCurrentPage(2);
     panel->Find<BankDialog_cl>()->SetCurrentPage(1);
 
-    TradeBoxes::OpenDivideBox(*panel, 0, 5, 3, 100, 101, true);
+    panel->CountBoxes().OpenDivideBox(0, 5, 3, 100, 101, true);
     EXPECT_EQ(panel->Icons().GetDivideSlot(), 5 + 96) << "a dropped icon keeps its bag slot";
     EXPECT_TRUE(Calls("setDivideBoxText").empty()) << "the drag mode shows no texts";
-    TradeBoxes::OpenDivideBox(*panel, 7, 9, 3, 100, 101, true);
+    panel->CountBoxes().OpenDivideBox(7, 9, 3, 100, 101, true);
     EXPECT_EQ(panel->Icons().GetDivideSlot(), 9) << "another container has no pages";
 
     Container()->CallExternal("OnDivideDlgCall", {2, 4});
@@ -83,15 +83,15 @@ TEST_F(InGamePanelTradeBoxesTest, TheTradeBoxTextsFollowBuyingSellingAndTheCount
     for (const auto& c : cases)
     {
         const size_t before = Calls("SetTradeBoxText").size();
-        TradeBoxes::OpenTradeBox(*panel, c.kind, 7001, 100, c.count, 0, 0, c.single);
+        panel->CountBoxes().OpenTradeBox(c.kind, 7001, 100, c.count, 0, 0, c.single);
         ASSERT_EQ(Calls("SetTradeBoxText").size(), before + 1);
         EXPECT_EQ(Calls("SetTradeBoxText").back(), c.texts) << c.kind << " " << c.count;
-        EXPECT_EQ(panel->GetTradeBoxState(), c.kind);
+        EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), c.kind);
     }
     Container()->CallExternal("onConfirmTradeMessage", {3});
-    EXPECT_EQ(panel->GetTradeBoxState(), 0);
-    TradeBoxes::OpenTradeBox(*panel, 1, 7001, 100, 2, 0, 0, false);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
+    panel->CountBoxes().OpenTradeBox(1, 7001, 100, 2, 0, 0, false);
     Container()->CallExternal("onCancelTradeMessage", {});
-    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
 }
 } // namespace

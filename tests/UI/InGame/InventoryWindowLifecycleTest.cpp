@@ -190,14 +190,14 @@ TEST_F(InventoryWindowLifecycleTest, ClosingEndsTheBagsDivideBoxAndARunningCurso
     {
         SCOPED_TRACE(c.name);
         if (!inventory->IsOpen()) Open();
-        TradeBoxes::OpenDivideBox(*panel, c.divideKind, 0, 5, 0, 0, false);
+        panel->CountBoxes().OpenDivideBox(c.divideKind, 0, 5, 0, 0, false);
         ASSERT_TRUE(Container()->CallExternal("DivideBoxPoint", {400, 300})) << "the movie shows the box";
-        ASSERT_EQ(panel->GetDivideBoxKind(), c.divideKind);
+        ASSERT_EQ(panel->CountBoxes().GetDivideBoxKind(), c.divideKind);
         UIManager::GetInstance().GetInputHandler().SetCursorType(c.cursor, true);
         inventory->Close();
         EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
-        EXPECT_EQ(panel->GetDivideBoxKind() == c.divideKind, c.divideStays);
-        panel->RemoveDivideBox();
+        EXPECT_EQ(panel->CountBoxes().GetDivideBoxKind() == c.divideKind, c.divideStays);
+        panel->CountBoxes().RemoveDivideBox();
     }
 }
 

@@ -205,11 +205,11 @@ TEST_F(PartyDialogTest, TheMemberMenuEnablesEachEntryByLeadershipPresenceAndFrie
         CCommunityManager& community = CCommunityManager::GetInstance();
         community.Clear();
         if (c.isFriend) community.AddFriend(CommunityFriendInfo{kRiaId, u"Ria"});
-        panel->SetContextMenuShown(false);
+        panel->ContextMenu().SetShown(false);
         frame->OpenMemberRightMenu(kRiaId);
         EXPECT_EQ(LastMenu(), c.menu);
         EXPECT_EQ(Calls(kIconManager, "RightMenuType").back(), (Texts{"2"}));
-        EXPECT_TRUE(panel->IsContextMenuShown());
+        EXPECT_TRUE(panel->ContextMenu().IsShown());
         EXPECT_EQ(frame->GetSelectedMemberId(), kRiaId);
     }
 }
@@ -228,10 +228,10 @@ TEST_F(PartyDialogTest, AHelperOffersItsOwnerTheTwoHelperChoicesAndOthersNoMenu)
     }
     frame->OpenMemberRightMenu(702);
     EXPECT_EQ(LastMenu(), (Texts{"(not opened)"})) << "another player's helper";
-    panel->SetContextMenuShown(false);
+    panel->ContextMenu().SetShown(false);
     frame->OpenMemberRightMenu(701);
     EXPECT_EQ(LastMenu(), (Texts{"Dismiss", "Release", "7", "8", "true", "true"}));
-    EXPECT_FALSE(panel->IsContextMenuShown()) << "the helper menu leaves the flag alone";
+    EXPECT_FALSE(panel->ContextMenu().IsShown()) << "the helper menu leaves the flag alone";
     EXPECT_TRUE(frame->OnRightMenuSelect(PartyDialog_cl::kChoiceDismissHelper));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);

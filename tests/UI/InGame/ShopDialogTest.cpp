@@ -301,12 +301,12 @@ TEST_F(ShopDialogTest, AFullBagOffersWhatItsStackTakesAndTheOkSendsThePurchase)
         << "the stack of fifteen takes five more";
     (void)Testing::SentBeforeMarker(socket, peer);
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
-    EXPECT_EQ(panel->GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
     const std::vector<std::string> box = LastCall("OpenTradeMessageBox");
     ASSERT_EQ(box.size(), 10u);
     EXPECT_EQ(box[6], "5") << "the count box offers at most five";
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {3}));
-    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
     const auto sent = Testing::SentBeforeMarker(socket, peer);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 9);
@@ -321,7 +321,7 @@ TEST_F(ShopDialogTest, ADoubleClickedStackIsSoldWholeThroughTheCountBox)
     ASSERT_NE(OpenByNpc(), nullptr);
     (void)Testing::SentBeforeMarker(socket, peer);
     EXPECT_TRUE(inventory->DoubleClickItem(3));
-    EXPECT_EQ(panel->GetTradeBoxState(), ShopDialog_cl::kTradeBoxSell);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxSell);
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
     const auto sent = Testing::SentBeforeMarker(socket, peer);
     ASSERT_EQ(sent.size(), 1u);
@@ -384,11 +384,11 @@ TEST_F(ShopDialogTest, ClosingTheShopEndsTheRepairCursorAndTakesItsCountBoxAway)
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 3);
     EXPECT_EQ(bank->GetPageRefreshCount(), bankRefreshes + 1) << "the bank's page shows its slots for the repair";
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
-    ASSERT_EQ(panel->GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
+    ASSERT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
     const size_t closes = CountCalls("CloseTradeMessageBox");
     panel->Toggle(ShopDialog_cl::kDialogType, nullptr);
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0) << "no repair cursor without a shop";
-    EXPECT_EQ(panel->GetTradeBoxState(), 0);
+    EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
     EXPECT_EQ(CountCalls("CloseTradeMessageBox"), closes + 1) << "the count box leaves the screen";
     (void)Testing::SentBeforeMarker(socket, peer);
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
@@ -561,7 +561,7 @@ TEST_F(ShopDialogTest, TheCountBoxsOkBuysWhatItWasOpenedForWhateverTabIsShownThe
         SCOPED_TRACE(c.boxTab);
         ASSERT_TRUE(ShopMovie()->CallExternal("onChangeShopTab", {c.boxTab}));
         ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
-        ASSERT_EQ(panel->GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
+        ASSERT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
         ASSERT_TRUE(ShopMovie()->CallExternal("onChangeShopTab", {c.okTab}));
         (void)Testing::SentBeforeMarker(socket, peer);
         ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
