@@ -39,7 +39,7 @@ protected:
         for (const auto& [id, text] : texts) uiStrings[id] = text;
         popups[20004] = Testing::PopUpRow(20004, 2, 90, 90, {91, 92});
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         matching.SetView(&PartyMatchingHost::GetInstance());
         window = Open();
         ASSERT_NE(window, nullptr);
@@ -49,7 +49,6 @@ protected:
     {
         matching.ClearMatchedMembers();
         matching.SetView(nullptr);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -76,7 +75,7 @@ protected:
     size_t ExitsSent()
     {
         size_t exits = 0;
-        for (const auto& message : Testing::SentBeforeMarker(socket, peer))
+        for (const auto& message : Testing::SentBeforeMarker(socket, Peer()))
             exits += message.Main() == 18 && message.Sub() == 49 ? 1 : 0;
         return exits;
     }
@@ -89,8 +88,6 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kOwnId, "Rowan");
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     PartyAutoSearchDialog_cl* window = nullptr;
 };
 
