@@ -16,6 +16,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
@@ -33,6 +34,9 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
+        // The panel's own frames pass no time, whatever frame an earlier test left the engine's timer on: the
+        // window's time is what the test hands it.
+        Vision::GetTimer()->SetTimeDifference(0.0f);
         const std::pair<uint16_t, const char16_t*> texts[] = {{769, u"sec"}, {31061, u"Cancel"},
                                                                {31064, u"Matched"}, {90, u"Sure?"}, {91, u"Yes"},
                                                                {92, u"No"}};
