@@ -96,7 +96,7 @@ protected:
     std::vector<SentChatLine> NormalLines()
     {
         std::vector<SentChatLine> lines;
-        for (const auto& message : (CountRequests(7, 1), peer.ReceivedOf(7, 1)))
+        for (const auto& message : (CountRequests(7, 1), Peer().ReceivedOf(7, 1)))
         {
             Testing::PeerReader reader = message.Reader();
             SentChatLine line;
@@ -109,7 +109,7 @@ protected:
     std::vector<std::u16string> OperatorCommands()
     {
         std::vector<std::u16string> texts;
-        for (const auto& message : (CountRequests(7, 10), peer.ReceivedOf(7, 10)))
+        for (const auto& message : (CountRequests(7, 10), Peer().ReceivedOf(7, 10)))
             texts.push_back(message.Reader().WStr());
         return texts;
     }
@@ -124,7 +124,7 @@ protected:
     std::vector<SentProfile> Profiles()
     {
         std::vector<SentProfile> profiles;
-        for (const auto& message : (CountRequests(3, 119), peer.ReceivedOf(3, 119)))
+        for (const auto& message : (CountRequests(3, 119), Peer().ReceivedOf(3, 119)))
         {
             Testing::PeerReader reader = message.Reader();
             SentProfile profile;
@@ -220,7 +220,7 @@ TEST_F(ChatCommandManagerTest, AWhisperSelectsItsTargetAndSendsTheRestOfTheWords
 {
     EXPECT_TRUE(manager.ExecuteCommand(u"/whisper Wren hi  there"));
     EXPECT_EQ(Chat().GetInputChannel(), 1) << "without the chat movie the selection changes nothing";
-    const auto whispers = (CountRequests(7, 2), peer.ReceivedOf(7, 2));
+    const auto whispers = (CountRequests(7, 2), Peer().ReceivedOf(7, 2));
     ASSERT_EQ(whispers.size(), 1u);
     Testing::PeerReader reader = whispers[0].Reader();
     EXPECT_EQ(reader.WStr(), u"");
@@ -248,7 +248,7 @@ TEST_F(ChatCommandManagerTest, DeletingAFriendAsksFirstAndTheConfirmationAsksThe
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), kChatDeleteFriendPopup);
     EXPECT_EQ(CountRequests(25, 21), 0u) << "nothing before the answer";
     GetMessageBox()->AnswerCurrent(true);
-    const auto removals = (CountRequests(25, 21), peer.ReceivedOf(25, 21));
+    const auto removals = (CountRequests(25, 21), Peer().ReceivedOf(25, 21));
     ASSERT_EQ(removals.size(), 1u);
     Testing::PeerReader reader = removals[0].Reader();
     EXPECT_EQ(reader.U32(), kChatFriendId);

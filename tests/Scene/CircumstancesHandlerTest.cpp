@@ -126,17 +126,15 @@ TEST_F(CircumstancesHandlerTest, InsideASafeAreaTheMusicIsClampedToThreeAndFalls
 
 TEST_F(CircumstancesHandlerTest, TheCutsceneIsReportedAtItsStartAndEnd)
 {
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
-    ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    ASSERT_TRUE(ConnectPeer());
     Cutscene(0);
     Cutscene(1);
     for (uint8_t flag : {1, 0})
     {
         SCOPED_TRACE(flag);
-        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return peer.ReceivedOf(3, 25).size() >= 2; }));
+        ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return Peer().ReceivedOf(3, 25).size() >= 2; }));
     }
-    const auto reports = peer.ReceivedOf(3, 25);
+    const auto reports = Peer().ReceivedOf(3, 25);
     ASSERT_EQ(reports.size(), 2u);
     for (size_t i = 0; i < reports.size(); ++i)
     {
@@ -144,7 +142,6 @@ TEST_F(CircumstancesHandlerTest, TheCutsceneIsReportedAtItsStartAndEnd)
         EXPECT_EQ(fields.U32(), static_cast<uint32_t>(kLocalPlayerId));
         EXPECT_EQ(fields.U8(), i == 0 ? 1 : 0);
     }
-    Testing::GiveBackSocket(socket);
 }
 
 TEST_F(CircumstancesHandlerTest, ABossDuringACutsceneGetsItsTuneAtTheCutsceneEnd)

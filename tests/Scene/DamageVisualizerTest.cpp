@@ -322,7 +322,6 @@ TEST_F(DamageNumbersTest, TheEnginesFramesAgeTheNumbersUntilTheyGo)
     OS::Testing::AdvanceTickCount(600);
     EXPECT_TRUE(app.Run(false));
     EXPECT_EQ(display.GetNumberCount(), 0u);
-    OS::Testing::UseSystemClocks();
 }
 
 TEST_F(DamageNumbersTest, HiddenNumbersKeepTheirLifeAndOldOnesGo)

@@ -85,7 +85,7 @@ TEST_F(EventDirectionTest, ASecondVideoIsRefusedWhileOneRuns)
 
 TEST_F(EventDirectionTest, ARefusedVideoLeavesTheManagerIdleForTheNextDirecting)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     EXPECT_EQ(direction.PlayVideoDefault("Missing", 0, false), 0);
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
     EXPECT_EQ(direction.GetVideo(), nullptr);
@@ -222,7 +222,7 @@ TEST_F(EventDirectionTest, TheRenderHookRestartsALoopingClipAndStopsAnyOther)
         ASSERT_NE(video, nullptr);
         video->SetDrawOrder(false);
         Media::Testing::EndVideoClip(path);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         VisRenderHookDataObject_cl early(&Vision::Callbacks.OnRenderHook, GameVideo::kEarlyDrawStage);
         Vision::Callbacks.OnRenderHook.TriggerCallbacks(&early);
         EXPECT_TRUE(video->IsEnded());

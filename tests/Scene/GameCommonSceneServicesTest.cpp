@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GameCommonSceneServicesTest, ActivationSwitchesTheServicesOnAndDeactivationOff)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     scene.ActivateScene();
 
     EXPECT_TRUE(scene.GetScriptHandler().IsActive());

@@ -151,7 +151,7 @@ TEST_F(GamePlugInListenerHostTest, ASoundStartedForADirectingIsKeptByItsComponen
     EXPECT_EQ(directing.GetSoundEvent(), started);
 
     VTypedObject notDirecting;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     sound.m_szEvent = "Directing/Other";
     sound.m_pDirectingComponent = &notDirecting;
     Raise(GamePlugInCallback::kPlaySound, sound);

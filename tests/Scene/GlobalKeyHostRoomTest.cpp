@@ -36,9 +36,9 @@ TEST_F(GlobalKeyHostRoomTest, TheRoomKeysAnswersComeFromTheRoomManagerTheRoomTab
     host.SendRoomEnterRequest(77);
     host.SendRoomCreateRequest(1);
     ASSERT_TRUE(Pump([this] { return CountRequests(38, 16) == 1 && CountRequests(38, 17) == 1; }));
-    Testing::PeerReader enter = peer.ReceivedOf(38, 17)[0].Reader();
+    Testing::PeerReader enter = Peer().ReceivedOf(38, 17)[0].Reader();
     EXPECT_EQ(enter.U32(), 0u) << "the room data first";
     EXPECT_EQ(enter.U32(), 77u) << "then the owner";
-    EXPECT_EQ(peer.ReceivedOf(38, 16)[0].Reader().U32(), 1u);
+    EXPECT_EQ(Peer().ReceivedOf(38, 16)[0].Reader().U32(), 1u);
 }
 } // namespace

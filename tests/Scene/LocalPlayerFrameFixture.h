@@ -31,7 +31,7 @@ protected:
     {
         SceneTestFixture::SetUp();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(0.0f));
         CKeyboardBuffer::CreateInstance();
         // The follow camera looks along +y.
@@ -49,11 +49,8 @@ protected:
         CLogicCamera_cl::RemoveMainCamera();
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         CKeyboardBuffer::DestroyInstance();
-        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-        Testing::GiveBackSocket(socket);
         Vision::GetTimer()->SetTimeDifference(0.0f);
         CPacketParser::GetInstance().SetInMaze(0);
-        OS::Testing::UseSystemClocks();
         SceneTestFixture::TearDown();
     }
 
@@ -122,15 +119,14 @@ protected:
         EXPECT_TRUE(socket.send_eSUB_CMD_MOVE_SUB80(++m_marker));
         const auto arrived = [&]
         {
-            for (const PeerMessage& message : peer.ReceivedOf(5, 80))
+            for (const PeerMessage& message : Peer().ReceivedOf(5, 80))
                 if (message.Reader().U32() == m_marker) return true;
             return false;
         };
         EXPECT_TRUE(Testing::PumpSocket(socket, arrived));
-        return peer.ReceivedOf(main, sub);
+        return Peer().ReceivedOf(main, sub);
     }
 
-    ProtocolPeer peer;
     uint32_t m_marker = 0;
 };
 } // namespace Testing

@@ -170,7 +170,7 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     player.SnapToFloor();
     ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const hkvVec3 floor = player.GetPosition();
-    peer.ClearReceived();
+    Peer().ClearReceived();
     const auto calls = [&](int count, int32_t state)
     {
         for (int call = 0; call < count; ++call)
@@ -210,7 +210,7 @@ TEST_F(LocalPlayerFrameTest, APlayerThatLeftTheGroundFallsAfterSixTenthsOfASecon
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        peer.ClearReceived();
+        Peer().ClearReceived();
         player.m_sMotion = eMotion_Stand;
         player.SetPosition_ForLua(hkvVec3(0.0f, 0.0f, c.height));
         Frame();
@@ -358,7 +358,7 @@ TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlags
     player.DeveloperDisplays().SetMemory(1);
     const std::vector<std::string> shown = texts();
     ASSERT_EQ(shown.size(), 6u);
-    EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(peer.Port()) + "  0[ms]");
+    EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(Peer().Port()) + "  0[ms]");
     EXPECT_EQ(shown[1].rfind("[Client] Revision : 0 / Table : ", 0), 0u) << shown[1];
     // The memory lines start 15 below the last server line (y 40), the texture line 60 lower, then 15 apart.
     EXPECT_EQ(shown[2], "Heap = 0");

@@ -85,7 +85,7 @@ TEST_F(LocalPlayerReportTest, OthersWatchingShortenTheGapBetweenTheReportsOfATur
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        peer.ClearReceived();
+        Peer().ClearReceived();
         WorldResourceHandler::GetInstance().m_mazeKind = c.mazeKind;
         player.SetMoveReportMode(c.mode);
         player.MoveReport().SetTimer(0.0f);
@@ -158,7 +158,7 @@ TEST_F(LocalPlayerReportTest, AJumpIsReportedAtOnceInAMazeAndSevenTenthsOfASecon
             EnterDistrict();
         CMyPlayer& player = LocalPlayer();
         Frames(0.2f);
-        peer.ClearReceived();
+        Peer().ClearReceived();
         player.ActionJump();
         ASSERT_TRUE(IsJumpMotionType(player.m_sMotion));
         Frames(0.64f);
@@ -177,7 +177,7 @@ TEST_F(LocalPlayerReportTest, NothingLeavesWhileTheReportsAreOffOrTheArenaMatchi
     Frames(1.5f);
     EXPECT_TRUE(Received(5, 34).empty()) << "reports off";
 
-    peer.ClearReceived();
+    Peer().ClearReceived();
     player.MoveReport().SetAllowed(true);
     BattleArenaMatchState::GetInstance().SetMatchingState(BattleArenaMatchState::kMatchWaitingStart);
     Frames(1.5f);

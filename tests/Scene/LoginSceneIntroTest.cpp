@@ -47,7 +47,6 @@ protected:
     void TearDown() override
     {
         GameVideoSystem::GetInstance().RemoveAllVideos();
-        OS::Testing::UseSystemClocks();
         CLogicCamera_cl::RemoveMainCamera(); // the test-client step's camera follows the test character
         SceneTestFixture::TearDown();
     }
@@ -62,7 +61,7 @@ protected:
         }
     }
 
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     LoginScene scene;
     int32_t elapsedMs = 0;
 };

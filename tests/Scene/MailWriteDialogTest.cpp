@@ -59,7 +59,7 @@ protected:
     std::vector<SentMail> SentMails()
     {
         std::vector<SentMail> mails;
-        for (const auto& message : (CountRequests(32, 3), peer.ReceivedOf(32, 3)))
+        for (const auto& message : (CountRequests(32, 3), Peer().ReceivedOf(32, 3)))
         {
             Testing::PeerReader reader = message.Reader();
             SentMail mail;

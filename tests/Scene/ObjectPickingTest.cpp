@@ -625,7 +625,7 @@ TEST_F(ObjectPickingTest, AnotherPlayerMadeInTheWorldAsksForItsSpecialOptions)
 {
     ASSERT_TRUE(objects->CreatePlayer(hkvVec3(), "Wren", 1, 310, false, 0));
     ASSERT_EQ(CountRequests(3, 71), 1u);
-    EXPECT_EQ(peer.ReceivedOf(3, 71).front().Reader().U32(), 310u);
+    EXPECT_EQ(Peer().ReceivedOf(3, 71).front().Reader().U32(), 310u);
 }
 
 TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNothing)

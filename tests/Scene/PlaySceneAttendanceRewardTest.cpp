@@ -131,7 +131,7 @@ protected:
     std::vector<int32_t> RequestedDays()
     {
         std::vector<int32_t> days;
-        for (const auto& message : (CountRequests(42, 2), peer.ReceivedOf(42, 2)))
+        for (const auto& message : (CountRequests(42, 2), Peer().ReceivedOf(42, 2)))
             days.push_back(message.Reader().U8());
         return days;
     }

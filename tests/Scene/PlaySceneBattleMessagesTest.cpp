@@ -84,7 +84,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultFillsAtMostAHundredHitsAndAlwaysAp
     {
         SCOPED_TRACE(test.hits);
         g_byAttackTargetHitPart.fill(7);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         HitResult(test.hits).Deliver();
         EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found skill table. (" + std::to_string(kUnknownSkill) +
                                  ")"))
@@ -110,7 +110,7 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultFillsAtMostAHundredHitsAndAlwaysAp
 TEST_F(PlaySceneBattleMessagesTest, AHitResultOfAMissingAttackerChangesNothing)
 {
     player->SetHP(5.0f);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     HitResult(2, kAttackerId + 1).Deliver();
     EXPECT_FALSE(log.Contains("ApplySkillDamageFrame"));
     EXPECT_EQ(player->GetHP(), 5.0f);
@@ -194,7 +194,7 @@ TEST_F(PlaySceneBattleMessagesTest, APlayersTimeScaleSlowsTheEngineAndTheEndRest
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.scale);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         Payload(6, 97).Put<uint32_t>(player->GetID()).Put(test.scale).Deliver();
         EXPECT_EQ(timer->GetSlowMotion(), test.applied);
         EXPECT_EQ(log.Contains(std::string("receive_eSUB_CMD_BATTLE_SUB97>> time scale ") + test.shown + " of " +

@@ -276,7 +276,7 @@ TEST_F(PlaySceneBuffMessagesTest, AStatListSkipsAnIndexPastTheStatsWithALogAndAp
 {
     NumberedMonster* monster = Monster();
     ASSERT_NE(monster, nullptr);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(23, 18, STMoverStatListInfo{kMonster, {{5.0f, 76}, {9.0f, 77}, {3.0f, 5}}}).Deliver();
     EXPECT_EQ(monster->Stats().Get(76), 5.0f);
     EXPECT_EQ(monster->Stats().Get(5), 3.0f);

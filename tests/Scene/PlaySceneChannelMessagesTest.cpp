@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         if (socket.GetConnectPurpose() != purposeBefore)
-            socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
+            socket.ConnectGame("127.0.0.1", Peer().Port(), 0, purposeBefore, false);
         ServerPeerCheck::GetInstance().ClearConfiguredHosts();
         CLogicCamera_cl::RemoveMainCamera();
         PlaySceneFixture::TearDown();
@@ -48,7 +48,7 @@ protected:
         STWorldEnterInfo enter;
         enter.head.worldKey = (int64_t{2} << 32) | (int64_t{channel} << 24) | 0x123456;
         enter.head.serverAddress = host;
-        enter.head.serverPort = peer.Port();
+        enter.head.serverPort = Peer().Port();
         enter.reconnect = reconnect;
         enter.result = result;
         return enter;

@@ -183,7 +183,7 @@ TEST_F(PlaySceneCraftMessagesTest, TheLocalUpgradeAnnouncesByItsLevelPlaysItsEff
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 1, CraftItem(kCraftBlade, 501, 0)));
     for (const Case& c : cases)
     {
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         const size_t before = ChatSize();
         Payload(24, 2, STItemUpgradeResult{MyId(), c.result, CraftItem(kCraftBlade, 501, c.level)}).Deliver();
         EXPECT_EQ(ChatSince(before), c.lines) << int(c.result) << " at " << int(c.level);
@@ -202,7 +202,7 @@ TEST_F(PlaySceneCraftMessagesTest, AnotherPlayersUpgradeIsAnnouncedButNeverReach
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 1, CraftItem(kCraftBlade, 502, 0)));
     ASSERT_TRUE(inventory.UpdateSlotItem(2, 2, CraftItem(kCraftBlade, 503, 0)));
     const size_t before = ChatSize();
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(24, 2, STItemUpgradeResult{static_cast<uint32_t>(wren.GetID()), 1, CraftItem(kCraftBlade, 502, 8)}).Deliver();
     EXPECT_EQ(ChatSince(before), std::vector<std::u16string>{u"Wren upgraded Marsh Blade to +8."});
     EXPECT_EQ(inventory.GetSlot(2, 1)->GetItem().upgradeLevel, 0) << "the local dialog is not told";
@@ -223,7 +223,7 @@ TEST_F(PlaySceneCraftMessagesTest, AMadeItemIsAnnouncedOnlyAboveGradeThreeAndOfC
     production.SetVisible(true);
     for (const Case& c : {Case{kCraftBlade, {Me() + u" made Marsh Blade."}}, Case{kCraftHerb, {}}, Case{kCraftRing, {}}})
     {
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         const size_t before = ChatSize();
         const int32_t refreshes = production.GetRefreshCount();
         Payload(24, 1, STCraftMadeInfo{MyId(), c.itemId}).Deliver();

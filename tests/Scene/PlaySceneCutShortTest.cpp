@@ -112,7 +112,7 @@ protected:
 
 TEST_F(PlaySceneCutShortTest, EveryHandlerAppliesNothingOfAMessageCutShort)
 {
-    peer.ClearReceived();
+    Peer().ClearReceived();
     std::vector<std::string> applied;
     for (const PlaySceneDispatchRow& row : GetPlaySceneDispatchRows())
     {
@@ -124,7 +124,7 @@ TEST_F(PlaySceneCutShortTest, EveryHandlerAppliesNothingOfAMessageCutShort)
     EXPECT_EQ(applied, std::vector<std::string>{}) << "handlers that applied a message cut short";
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::vector<std::string> sent;
-    for (const Testing::PeerMessage& message : peer.Received())
+    for (const Testing::PeerMessage& message : Peer().Received())
         sent.push_back(std::to_string(message.Main()) + "/" + std::to_string(message.Sub()));
     EXPECT_EQ(sent, std::vector<std::string>{}) << "requests the cut-short messages sent";
 }

@@ -68,7 +68,7 @@ protected:
         CWeeklyMissionManager::GetInstance().SetView(&weeklyDialog);
         environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         // The scene's auto words go out while the player has a party mate; the per-user file is the account's.
         general.m_iAccountKey = 1234;
         WriteChatOptions("AutoWordMSG_2=Entering\nAutoWordMSG_3=Portal open\n");
@@ -86,7 +86,6 @@ protected:
         CWeeklyMissionManager::GetInstance().SetView(nullptr);
         CAttendanceCheckManager::GetInstance().Clear();
         WriteChatOptions("");
-        Testing::GiveBackSocket(socket);
         SetCurrentPanel(nullptr);
         // The skill list was bound to this panel by the scene; the shutdown unbinds it so before the panel goes.
         CMySkillList::GetInstance().SetInGamePanel(nullptr);
@@ -223,7 +222,7 @@ protected:
     {
         std::vector<std::u16string> texts;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        for (const auto& line : peer.ReceivedOf(7, 1))
+        for (const auto& line : Peer().ReceivedOf(7, 1))
         {
             PeerReader reader = line.Reader();
             reader.U8();
@@ -235,14 +234,12 @@ protected:
     size_t CountRequests(uint8_t main, uint8_t sub)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return peer.ReceivedOf(main, sub).size();
+        return Peer().ReceivedOf(main, sub).size();
     }
 
     CMyPlayer* player = nullptr;
     VSmartPtr<InGamePanel_cl> panel{new InGamePanel_cl("GameContainer.gfx")};
     PlayScene scene;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    ProtocolPeer peer;
     static constexpr uint32_t kMateId = 4242;
     std::vector<std::string> opened;
     WeeklyDialogOpenings weeklyDialog{opened};

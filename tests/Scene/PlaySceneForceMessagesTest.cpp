@@ -118,8 +118,8 @@ protected:
     // The reason of the one refusal the server received.
     int32_t RefusalReason()
     {
-        if (!Pump([&] { return !peer.ReceivedOf(46, 8).empty(); })) return -1;
-        Testing::PeerReader reader = peer.ReceivedOf(46, 8).front().Reader();
+        if (!Pump([&] { return !Peer().ReceivedOf(46, 8).empty(); })) return -1;
+        Testing::PeerReader reader = Peer().ReceivedOf(46, 8).front().Reader();
         EXPECT_EQ(reader.U32(), kForceAva);
         return static_cast<int32_t>(reader.U32());
     }
@@ -416,8 +416,8 @@ TEST_F(PlaySceneForceMessagesTest, AGroupPortalFollowsAForceMemberIntoItsMaze)
     portal.m_id = 901;
     portal.m_jumpType = 1;
     VGamePlugInSceneManager::GetInstance().FireCollision(&portal, true);
-    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(4, 65).empty(); })) << "the maze is asked for";
-    Testing::PeerReader request = peer.ReceivedOf(4, 65).front().Reader();
+    ASSERT_TRUE(Pump([&] { return !Peer().ReceivedOf(4, 65).empty(); })) << "the maze is asked for";
+    Testing::PeerReader request = Peer().ReceivedOf(4, 65).front().Reader();
     // The move request's two values, flag and value come before the maze; a short and a value before the portal.
     for (int field = 0; field < 3; ++field)
         request.U32();
@@ -443,7 +443,7 @@ TEST_F(PlaySceneForceMessagesTest, AMatchPortalMovesNoPlayerQueuedForAnArenaMatc
     arena.SetMatchingPhase(BattleArenaMatchState::kPhaseNone);
     VGamePlugInSceneManager::GetInstance().FireCollision(&portal, false);
     VGamePlugInSceneManager::GetInstance().FireCollision(&portal, true);
-    EXPECT_TRUE(Pump([&] { return !peer.ReceivedOf(4, 1).empty(); })) << "the portal moves the player";
+    EXPECT_TRUE(Pump([&] { return !Peer().ReceivedOf(4, 1).empty(); })) << "the portal moves the player";
 }
 
 // Back in a district after the matched maze was cleared, the party and the force each keep the one-shot flag

@@ -73,7 +73,7 @@ protected:
     {
         COptionManager::GetInstance().GetGameOption().m_byFriendRequestRecv = on ? 1 : 0;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     static std::vector<std::u16string> Lines()
     {
         std::vector<std::u16string> lines;
@@ -297,7 +297,7 @@ TEST_F(PlaySceneFriendMessagesTest, BlockingAWaitingRequestAsksFirstAndABlockedN
     GetMessageBox()->AnswerCurrent(true);
     dialog->RequestBlock(u"Ash");
     std::vector<std::u16string> blocked;
-    for (const auto& message : (CountRequests(25, 33), peer.ReceivedOf(25, 33)))
+    for (const auto& message : (CountRequests(25, 33), Peer().ReceivedOf(25, 33)))
         blocked.push_back(message.Reader().WStr());
     EXPECT_EQ(blocked, (std::vector<std::u16string>{u"Wren", u"Ash"})) << "a friend in state 1 is blocked at once";
 }

@@ -77,7 +77,7 @@ TEST_F(PlaySceneGatheringMessagesTest, AListStopsAtAGatheringBoxWithoutItsObject
 {
     Payload(37, 18, STGatherObjectOut{kGatherNear, 0}).Deliver();
     ASSERT_TRUE(IsSwitchedOff(kGatherNear));
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(37, 19, STGatherObjectList{{{kGatherWithoutObject}, {kGatherNear}}}).Deliver();
     EXPECT_TRUE(IsSwitchedOff(kGatherNear)) << "the entry after the box without an object";
     EXPECT_FALSE(log.Contains("receive_eSUB_CMD_VACCUM_INFOS"));
@@ -105,7 +105,7 @@ TEST_F(PlaySceneGatheringMessagesTest, OnlyASuccessfulGatheringAsksForTheNextCas
     EXPECT_EQ(CountRequests(37, 1), 0u) << "nothing gathered";
     Payload(37, 3, STGatherResult{Me(), kGatherNear, 1, {}, 0}).Deliver();
     ASSERT_EQ(CountRequests(37, 1), 1u);
-    const auto casts = peer.ReceivedOf(37, 1);
+    const auto casts = Peer().ReceivedOf(37, 1);
     Testing::PeerReader cast = casts.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(cast.U32()), kGatherNear);
 }

@@ -182,11 +182,11 @@ TEST_F(PlaySceneInfiniteTowerMessagesTest, BackInADistrictFromTheTowerAPopUpName
 TEST_F(PlaySceneInfiniteTowerMessagesTest, GoingOnAsksForTheNextStageAndLeavingAsksToExitTheMaze)
 {
     tower->RequestNextStage();
-    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(40, 3).empty(); }));
+    ASSERT_TRUE(Pump([&] { return !Peer().ReceivedOf(40, 3).empty(); }));
     EXPECT_EQ(tower->GetCurrentStage(), 2);
     tower->ExitTower();
-    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(17, 35).empty(); }));
-    Testing::PeerReader exit = peer.ReceivedOf(17, 35).front().Reader();
+    ASSERT_TRUE(Pump([&] { return !Peer().ReceivedOf(17, 35).empty(); }));
+    Testing::PeerReader exit = Peer().ReceivedOf(17, 35).front().Reader();
     exit.U32();
     exit.U64();
     EXPECT_EQ(exit.U32(), 0u);

@@ -368,7 +368,7 @@ TEST_F(PlaySceneInventoryMessagesTest, AnItemBeforeTheSlotCountIsRefusedAndLands
     const STItemListInfo created{{BagAt(2, 0, BagItem(kBagPotion, 71)), BagAt(4, 2, BagItem(kBagCoat, 72)),
                                   BagAt(13, 3, BagItem(kBagCashTicket, 73))},
                                  0};
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(8, 6, created).Deliver();
     for (const char* line :
          {"AddItem - Invalid Slot Pos 0 / 0", "AddItem - Invalid Slot Pos 2 / 0", "AddItem - Invalid Slot Pos 3 / 0"})
@@ -497,7 +497,7 @@ TEST_F(PlaySceneInventoryMessagesTest, PuttingGearOnOrTakingItOffRefreshesAnOpen
             status.Open(nullptr);
         else
             status.Close();
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         Payload(8, 2, STItemMoveResultInfo{{c.move}}).Deliver();
         EXPECT_EQ(log.Contains("StatusDialog_cl::SetSubStatus"), c.refreshed) << c.what;
     }
@@ -508,7 +508,7 @@ TEST_F(PlaySceneInventoryMessagesTest, BrokenGearRefreshesAnOpenStatusWindow)
     Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 481)), BagAt(2, 3, BagItem(kBagCoat, 482))}, 0})
         .Deliver();
     FindDialog<StatusDialog_cl>()->Open(nullptr);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(8, 5, STItemSlotRef{2, 3}).Deliver();
     EXPECT_FALSE(log.Contains("StatusDialog_cl::SetSubStatus")) << "a bag item";
     Payload(8, 5, STItemSlotRef{0, 2}).Deliver();

@@ -130,7 +130,7 @@ TEST_F(PlaySceneItemCardMessagesTest, RecipeGroupsFillTheRecordCardWindowsListFr
 
 TEST_F(PlaySceneItemCardMessagesTest, TheAppearanceListRebuildsBothFashionViews)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     const STItemAppearanceInfo list{{{2, 7001}, {5, 7002}}};
     Payload(8, 80, list).Deliver();
     EXPECT_TRUE(Logged(log, "receive_eSUB_CMD_ITEM_APPEARANCE_LOAD"));
@@ -141,7 +141,7 @@ TEST_F(PlaySceneItemCardMessagesTest, TheAppearanceListRebuildsBothFashionViews)
 
 TEST_F(PlaySceneItemCardMessagesTest, TheLocalPlayersRenameClosesItsWindowAndSaysSoAnotherCharactersOnlyLogs)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(8, 83, STNameResult{player->GetObjectId() + 1, u"Other"}).Deliver();
     EXPECT_TRUE(Logged(log, "receive_eSUB_CMD_ITEM_NAME_CHANGE"));
     EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 18070);
@@ -170,7 +170,7 @@ TEST_F(PlaySceneItemCardMessagesTest, AnsweringTheRenamePopupEntersTheServerAgai
             << "the weekly groups are forgotten";
         EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingPhase(), BattleArenaMatchState::kPhaseNone);
         ASSERT_EQ(CountRequests(3, 96), asked + 1);
-        Testing::PeerReader reader = peer.ReceivedOf(3, 96).back().Reader();
+        Testing::PeerReader reader = Peer().ReceivedOf(3, 96).back().Reader();
         EXPECT_EQ(reader.U32(), static_cast<uint32_t>(player->GetObjectId()));
     }
 }

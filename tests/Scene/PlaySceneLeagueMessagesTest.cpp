@@ -152,9 +152,9 @@ TEST_F(PlaySceneLeagueMessagesTest, AnInvitationAsksOnceAndTheConfirmedAnswerJoi
     EXPECT_EQ(asked->templateText, u"Ava asks you into Reedfolk");
     EXPECT_TRUE(leagues.IsInvitationBoxShown());
     EXPECT_TRUE(leagues.AnswerInvitation(0));
-    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(34, 20).empty(); }));
+    ASSERT_TRUE(Pump([&] { return !Peer().ReceivedOf(34, 20).empty(); }));
     EXPECT_EQ(CountRequests(34, 21), 0u);
-    Testing::PeerReader answer = peer.ReceivedOf(34, 20).front().Reader();
+    Testing::PeerReader answer = Peer().ReceivedOf(34, 20).front().Reader();
     EXPECT_EQ(answer.U32(), kLeagueInviterId);
     EXPECT_EQ(answer.U32(), Me());
     EXPECT_EQ(answer.WStr(), u"Rowan");
@@ -163,7 +163,7 @@ TEST_F(PlaySceneLeagueMessagesTest, AnInvitationAsksOnceAndTheConfirmedAnswerJoi
     EXPECT_TRUE(leagues.AnswerInvitation(1)) << "a second answer has nothing to send";
     Payload(34, 19, Invitation(kOtherLeagueId)).Deliver();
     EXPECT_TRUE(leagues.AnswerInvitation(0));
-    ASSERT_TRUE(Pump([&] { return peer.ReceivedOf(34, 20).size() == 2; }));
+    ASSERT_TRUE(Pump([&] { return Peer().ReceivedOf(34, 20).size() == 2; }));
     EXPECT_EQ(CountRequests(34, 21), 0u) << "the second answer sent nothing";
 }
 
@@ -177,9 +177,9 @@ TEST_F(PlaySceneLeagueMessagesTest, AnyOtherButtonDeclinesTheInvitation)
         EXPECT_TRUE(leagues.AnswerInvitation(button));
         EXPECT_FALSE(leagues.HasPendingInvitation());
     }
-    ASSERT_TRUE(Pump([&] { return peer.ReceivedOf(34, 21).size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return Peer().ReceivedOf(34, 21).size() == 3; }));
     EXPECT_EQ(CountRequests(34, 20), 0u);
-    Testing::PeerReader reject = peer.ReceivedOf(34, 21).front().Reader();
+    Testing::PeerReader reject = Peer().ReceivedOf(34, 21).front().Reader();
     EXPECT_EQ(reject.WStr(), u"Rowan");
     EXPECT_EQ(reject.U32(), kLeagueInviterId);
     EXPECT_EQ(reject.U32(), Me());
@@ -190,9 +190,9 @@ TEST_F(PlaySceneLeagueMessagesTest, AnInvitationTheOptionRefusesIsDeclinedAtOnce
 {
     COptionManager::GetInstance().GetGameOption().m_iLeagueInviteRecv = 1; // friends only; Ava is not one
     Payload(34, 19, Invitation(kLeagueId)).Deliver();
-    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(34, 21).empty(); }));
+    ASSERT_TRUE(Pump([&] { return !Peer().ReceivedOf(34, 21).empty(); }));
     EXPECT_FALSE(leagues.HasPendingInvitation()) << "no box is shown";
-    Testing::PeerReader refused = peer.ReceivedOf(34, 21).front().Reader();
+    Testing::PeerReader refused = Peer().ReceivedOf(34, 21).front().Reader();
     EXPECT_EQ(refused.WStr(), u"Rowan");
     EXPECT_EQ(refused.U32(), kLeagueInviterId);
     EXPECT_EQ(refused.U32(), Me());

@@ -43,8 +43,8 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
     ASSERT_EQ(scene.ActivateScene(), 0);
     CServerOptionManager::GetInstance().ApplyServerOptions({});
     for (const auto& [main, sub] : kFirstEntryRequests)
-        ASSERT_TRUE(peer.WaitFor(main, sub).has_value()) << int(main) << "," << int(sub);
-    const auto inventories = peer.ReceivedOf(8, 1);
+        ASSERT_TRUE(Peer().WaitFor(main, sub).has_value()) << int(main) << "," << int(sub);
+    const auto inventories = Peer().ReceivedOf(8, 1);
     ASSERT_EQ(inventories.size(), 1u);
     EXPECT_EQ(inventories[0].Fields(), (std::vector<uint8_t>{6, 0, 3, 1, 2, 4, 13})) << "one list, in this order";
     EXPECT_FALSE(scene.IsFirstActivation());
@@ -52,7 +52,7 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
 
     OS::Testing::AdvanceTickCount(10000); // past any pending-reply window
     ASSERT_EQ(scene.ActivateScene(), 0);
-    ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(241, 1).size() >= 2; })) << "each entry asks for channels";
+    ASSERT_TRUE(Pump([this] { return Peer().ReceivedOf(241, 1).size() >= 2; })) << "each entry asks for channels";
     for (const auto& [main, sub] : kFirstEntryRequests)
         EXPECT_EQ(CountRequests(main, sub), 1u) << int(main) << "," << int(sub);
 }
@@ -377,7 +377,7 @@ TEST_F(PlaySceneLifecycleTest, ChangeServerRequestGoesOnceWithTheNextActivation)
     EnterDistrict(2);
     scene.m_changeServerRequest = true;
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_TRUE(peer.WaitFor(3, 96).has_value());
+    EXPECT_TRUE(Peer().WaitFor(3, 96).has_value());
     EXPECT_FALSE(scene.m_changeServerRequest);
     scene.DeactivateScene();
     ASSERT_EQ(scene.ActivateScene(), 0);

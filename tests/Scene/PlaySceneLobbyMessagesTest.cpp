@@ -43,7 +43,7 @@ protected:
     {
         // The shared socket goes back to a purpose without a request of its own.
         if (socket.GetConnectPurpose() != purposeBefore)
-            socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
+            socket.ConnectGame("127.0.0.1", Peer().Port(), 0, purposeBefore, false);
         scenes.Deinit();
         ServerPeerCheck::GetInstance().ClearConfiguredHosts();
         PlaySceneFixture::TearDown();
@@ -52,7 +52,7 @@ protected:
     {
         STGoBackLobbyInfo lobby;
         lobby.text = host;
-        lobby.value3 = static_cast<int16_t>(peer.Port());
+        lobby.value3 = static_cast<int16_t>(Peer().Port());
         lobby.value4 = mode;
         lobby.value5 = result;
         return lobby;

@@ -47,7 +47,7 @@ protected:
         GameScriptManager::GetInstance().RunMainScript();
     }
 
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 };
 
 TEST_F(PlaySceneLuaValueMessagesTest, EachValueReachesTheHookOnceInOrderAsAStringNeverAsCode)

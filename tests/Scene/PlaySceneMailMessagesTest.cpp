@@ -164,7 +164,7 @@ TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunAsksForTheNextMailAndStopsAtAR
     mailBox->SetReceiveAllMode(1);
     EXPECT_FALSE(mailBox->AreReceiveAllButtonsEnabled());
     Payload(32, 32, STMailReceiptAllInfo{30, 2, 5, 0, 0, 1}).Deliver();
-    std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(socket, peer);
+    std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().Main(), 32);
     EXPECT_EQ(sent.front().Sub(), 32);
@@ -173,7 +173,7 @@ TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunAsksForTheNextMailAndStopsAtAR
     Payload(32, 32, STMailReceiptAllInfo{31, 0, 0, 52060, 0, 1}).Deliver();
     EXPECT_TRUE(GetMessageBox()->IsOpen(52060));
     EXPECT_TRUE(mailBox->AreReceiveAllButtonsEnabled()) << "the refusal ends the run";
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
 }
 
 TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunStopsBeforeMoneyThatWouldTakeTheHeldMoneyPastItsCap)
@@ -187,7 +187,7 @@ TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunStopsBeforeMoneyThatWouldTakeT
     mailBox->ReceiveAllStep(false);
     EXPECT_TRUE(GetMessageBox()->IsOpen(52055));
     EXPECT_EQ(mailBox->GetReceiveAllMode(), 0);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     inventory->SetMoney(0);
 }
 } // namespace

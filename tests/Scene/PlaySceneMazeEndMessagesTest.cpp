@@ -150,9 +150,9 @@ TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewar
     buy(MazeResultDialog_cl::kFirstOption);
     EXPECT_TRUE(result.IsPurchasePending());
     buy(MazeResultDialog_cl::kFirstOption);
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(8, 71).empty(); }));
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(8, 71).empty(); }));
     ASSERT_EQ(CountRequests(8, 71), 1u) << "the second click waits for the answer";
-    EXPECT_EQ(peer.ReceivedOf(8, 71).front().Reader().U8(), 0);
+    EXPECT_EQ(Peer().ReceivedOf(8, 71).front().Reader().U8(), 0);
     const VFmodEvent* key = GameSoundSystem::GetInstance().FindEventByKey("UI/Button/Cash_Key_Use");
     ASSERT_NE(key, nullptr) << "the purchase sounds its key";
     EXPECT_FLOAT_EQ(key->GetParameter("Mat_Act"), 4.0f);

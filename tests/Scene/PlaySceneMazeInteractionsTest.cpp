@@ -196,7 +196,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     ASSERT_NE(preview, nullptr);
     preview->Display().SetPreviewModel(1);
     player->MoveReport().SetAllowed(false);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     const hkvVec3 target(300.0f, 400.0f, 50.0f);
     WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
     WorldResourceHandler::Zone under;
@@ -304,7 +304,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AnEscortTellsItsPointsFunctionAndHandsTheE
     status(801, 4);
     EXPECT_FALSE(first->IsEffectEnabled());
     EXPECT_EQ(Heard(), "") << "statuses 3 and 4 only switch the effect";
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     status(801, 3);
     status(801, 1);
     EXPECT_EQ(Heard(), "chest 801;");

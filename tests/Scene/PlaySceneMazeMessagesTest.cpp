@@ -78,9 +78,9 @@ TEST_F(PlaySceneMazeMessagesTest, TheBattleZoneIsReachedOnlyOnAConfiguredHostWit
         uint16_t port;
     };
     const Case refused[] = {
-        {"a host outside the set", "10.1.2.3", peer.Port()},
+        {"a host outside the set", "10.1.2.3", Peer().Port()},
         {"port 0", "127.0.0.1", 0},
-        {"a malformed host", "127.0.0.1;rm", peer.Port()},
+        {"a malformed host", "127.0.0.1;rm", Peer().Port()},
     };
     for (const Case& c : refused)
     {
@@ -88,11 +88,11 @@ TEST_F(PlaySceneMazeMessagesTest, TheBattleZoneIsReachedOnlyOnAConfiguredHostWit
         Payload(17, 66, BattleZone(c.host, c.port, 0)).Deliver();
         EXPECT_EQ(socket.GetConnectPurpose(), before) << "no connection is asked for";
     }
-    Payload(17, 66, BattleZone("127.0.0.1", peer.Port(), 0)).Deliver();
+    Payload(17, 66, BattleZone("127.0.0.1", Peer().Port(), 0)).Deliver();
     EXPECT_EQ(socket.GetConnectPurpose(), 5) << "the battle-zone entry";
     // The shared socket goes back to a purpose without a request of its own, so that later tests' connections
     // send only what they send themselves.
-    socket.ConnectGame("127.0.0.1", peer.Port(), 0, before, false);
+    socket.ConnectGame("127.0.0.1", Peer().Port(), 0, before, false);
 }
 
 TEST_F(PlaySceneMazeMessagesTest, ARefusedEntryShowsItsOwnTextButThePartyBusyCodeShowsAnother)
@@ -145,8 +145,8 @@ TEST_F(PlaySceneMazeMessagesTest, TheMazeCheckAsksAboutTheMatesMazeAndItsConfirm
     GetMessageBox()->RemoveCurrentMessageBox();
     Payload(3, 64, STMazeCheckInfo{1, 0}).Deliver();
     GetMessageBox()->AnswerCurrent(true);
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(4, 65).empty(); }));
-    Testing::PeerReader request = peer.ReceivedOf(4, 65).front().Reader();
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(4, 65).empty(); }));
+    Testing::PeerReader request = Peer().ReceivedOf(4, 65).front().Reader();
     request.U32();
     request.U32();
     request.U8();

@@ -330,7 +330,7 @@ TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEn
 {
     wren->RegisterAnimInfo(eMotion_InteractionStart, 0, "Sit_Start", 0);
     const int32_t start = wren->GetAnimIndex("Sit_Start");
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(5, 49, STLoopMotionInfo{kMotionWrenId, {12.0f, 3.0f, 0.0f}, 80.0f, {start, -1, -1, -1}}).Deliver();
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 12.0f);
     EXPECT_FLOAT_EQ(wren->GetYaw(), 80.0f);

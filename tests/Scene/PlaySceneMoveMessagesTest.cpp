@@ -63,7 +63,7 @@ TEST_F(PlaySceneMoveMessagesTest, AYawOfOneFullTurnIsTakenAndBeyondItTheMoveIsDr
     for (const Case& test : cases)
     {
         other->MoveingValueClear();
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         Payload(5, 2, Move(kOtherId, hkvVec3(), 100.0f, 0.0f, test.yaw)).Deliver();
         EXPECT_EQ(other->GetMovePosition().IsSet(), test.applied) << test.yaw;
         EXPECT_EQ(log.Contains(std::string("receive_eSUB_CMD_MOVE_BT : (0.00,0.00) -> (100.00,0.00) ") + test.logged),
@@ -144,7 +144,7 @@ TEST_F(PlaySceneMoveMessagesTest, APlayersTravelAgainstItsFacingGivesTheSideStep
 
 TEST_F(PlaySceneMoveMessagesTest, AMoveForAPlayerNotInViewIsDroppedAndARotationOutOfBoundsLogs)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(5, 2, Move(999, hkvVec3(5.0f, 5.0f, 0.0f), 10.0f, 10.0f, 0.0f)).Deliver();
     Payload(5, 33, STMoveRotationInfo{kOtherId, 400.0f}).Deliver();
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ROTATION : 400.0"));
@@ -224,7 +224,7 @@ TEST_F(PlaySceneMoveMessagesTest, ACorrectionPlacesTheLocalPlayerOnlyWhenItInclu
     }
     VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
     player->Status().WorldState().SetServerControl(0);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(5, 19, STMoveDeltaInfo{kOtherId, {2.0f, 1.0f, 0.0f}, -361.0f, 0.0f, 0}).Deliver();
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA : (2.00,1.00) -361.0"));
 }

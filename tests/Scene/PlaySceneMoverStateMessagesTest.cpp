@@ -242,7 +242,7 @@ TEST_F(PlaySceneMoverStateMessagesTest, APlayerTurnsIntoAMonsterOfTheTableAndBac
     EXPECT_TRUE(wren->IsCollisionEnabled());
     EXPECT_FALSE(wren->IsInvincibleActor());
 
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     transform(kTransformingWrenId, 4242);
     EXPECT_TRUE(log.Contains("Can't create monster>> 4242."));
     EXPECT_EQ(objects->GetMonster(kTransformMonsterId), nullptr);

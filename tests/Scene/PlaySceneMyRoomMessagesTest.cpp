@@ -136,7 +136,7 @@ protected:
     // The pieces of the n-th edit-end request: serial, item, rotation, cell.
     std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> EditEndList(size_t n)
     {
-        Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 6)[n].Reader();
+        Testing::PeerReader reader = Peer().ReceivedOf(kMessagesMyRoomMain, 6)[n].Reader();
         std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> pieces(reader.U16());
         for (auto& [serial, item, rotation, cell] : pieces)
         {
@@ -215,7 +215,7 @@ TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEnd
     Payload(kMessagesMyRoomMain, 5).Deliver();
     EXPECT_TRUE(layer->IsInputEnabled());
     ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 35), 1u) << "the seat is given up first";
-    Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 35)[0].Reader();
+    Testing::PeerReader reader = Peer().ReceivedOf(kMessagesMyRoomMain, 35)[0].Reader();
     EXPECT_EQ(reader.U32(), player->GetID());
     EXPECT_EQ(static_cast<int64_t>(reader.U64()), kMessagesChairKey);
 
@@ -299,7 +299,7 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheRemovalReplySendsTheInteriorPieceThatWait
     rooms.SetPendingFurniture(STMyRoomItemInfo{kMessagesChairKey, 7002, 0, 0});
     Payload(kMessagesMyRoomMain, 33).Put(int64_t{77}).Deliver();
     ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u);
-    Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
+    Testing::PeerReader reader = Peer().ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
     EXPECT_EQ(static_cast<int64_t>(reader.U64()), kMessagesChairKey);
     EXPECT_EQ(reader.U32(), 7002u);
     EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 0);
@@ -369,14 +369,14 @@ TEST_F(PlaySceneMyRoomMessagesTest, AWallpaperReplaceSendsOneRemovalAndHoldsTheA
 
     layer->BeginPlaceItem(601, kMessagesOtherWallpaper, 0);
     ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 33), 1u);
-    EXPECT_EQ(static_cast<int64_t>(peer.ReceivedOf(kMessagesMyRoomMain, 33)[0].Reader().U64()), 600);
+    EXPECT_EQ(static_cast<int64_t>(Peer().ReceivedOf(kMessagesMyRoomMain, 33)[0].Reader().U64()), 600);
     EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u) << "the add waits for the removal";
     EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 601);
 
     Payload(kMessagesMyRoomMain, 33).Put(int64_t{600}).Deliver();
     EXPECT_EQ(layer->GetBatchObject(600), nullptr);
     ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u);
-    Testing::PeerReader add = peer.ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
+    Testing::PeerReader add = Peer().ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
     EXPECT_EQ(static_cast<int64_t>(add.U64()), 601);
     EXPECT_EQ(add.U32(), kMessagesOtherWallpaper);
 

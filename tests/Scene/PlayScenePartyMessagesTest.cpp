@@ -125,7 +125,7 @@ protected:
         std::vector<std::pair<int32_t, int32_t>> sent;
         for (size_t i = 0; i < CountRequests(18, 8); ++i)
         {
-            Testing::PeerReader reader = peer.ReceivedOf(18, 8)[i].Reader();
+            Testing::PeerReader reader = Peer().ReceivedOf(18, 8)[i].Reader();
             const auto id = static_cast<int32_t>(reader.U32());
             sent.emplace_back(id, static_cast<int32_t>(reader.U32()));
         }
@@ -160,12 +160,12 @@ TEST_F(PlayScenePartyMessagesTest, InvitationsThatTheClientRefusesByItselfSendTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        peer.ClearReceived();
+        Peer().ClearReceived();
         CCommunityManager::GetInstance().SetBlocked(kInviter, c.blocked);
         COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = c.option;
         if (c.busy) box->OpenPopup(kBusyBox, kBusyBox, [](int32_t) { return true; });
         Payload(18, 1, Invitation(kInviter)).Deliver();
-        ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 8).empty(); }));
+        ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(18, 8).empty(); }));
         EXPECT_EQ(Refusals(), (std::vector<std::pair<int32_t, int32_t>>{{kInviter, c.reason}}));
         EXPECT_FALSE(box->IsOpen(kInviteBox));
         box->RemoveMessageBox(kBusyBox);
@@ -181,16 +181,16 @@ TEST_F(PlayScenePartyMessagesTest, AnInvitationOpensTheTimedBoxWhoseButtonsAnswe
     box->Update(1.0f);
     ASSERT_TRUE(box->IsOpen(kInviteBox)) << "the box runs for its row's ten seconds";
     box->AnswerCurrent(true);
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 2).empty(); }));
-    EXPECT_EQ(peer.ReceivedOf(18, 2).front().Reader().U32(), static_cast<uint32_t>(kInviter));
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(18, 2).empty(); }));
+    EXPECT_EQ(Peer().ReceivedOf(18, 2).front().Reader().U32(), static_cast<uint32_t>(kInviter));
 
     Payload(18, 1, Invitation(kInviter)).Deliver();
     ASSERT_TRUE(box->IsOpen(kInviteBox));
     box->AnswerCurrent(false);
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 8).empty(); }));
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(18, 8).empty(); }));
     EXPECT_EQ(Refusals(), (std::vector<std::pair<int32_t, int32_t>>{{kInviter, 0}}));
 
-    peer.ClearReceived();
+    Peer().ClearReceived();
     Payload(18, 1, Invitation(kInviter)).Deliver();
     ASSERT_TRUE(box->IsOpen(kInviteBox));
     for (int frame = 0; frame < 12; ++frame)
@@ -226,7 +226,7 @@ TEST_F(PlayScenePartyMessagesTest, ThePartyListNeverListsTheLocalPlayerAndAsksFo
     EXPECT_EQ(party.GetPartyId(), 900u);
     EXPECT_EQ(party.FindPartyMember(kInviter)->displayStatus, SPartyInfo::kNormal);
     EXPECT_EQ(party.FindPartyMember(78)->displayStatus, SPartyInfo::kElsewhere) << "another channel";
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 61).empty(); }));
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(18, 61).empty(); }));
 
     Payload(18, 9, list).Deliver();
     EXPECT_EQ(party.GetMemberCount(), 2u) << "a second list rebuilds the party";

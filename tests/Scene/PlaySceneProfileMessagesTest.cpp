@@ -183,7 +183,7 @@ TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetTakesTheProfileLevelAndAShor
         Testing::Payload message(18, 68, awaiter);
         message.Put<int32_t>(5).Put<int32_t>(9);
         if (!c.whole) message.Short();
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         message.Deliver();
         EXPECT_EQ(log.Contains("receive_eSUB_CMD_PARTY_AWAITER_INFO"), c.whole) << "its name once it has done its work";
         EXPECT_EQ(sheet->GetLevel(), c.level);

@@ -181,7 +181,7 @@ TEST_F(PlaySceneProjectileMessagesTest, ALaunchWithoutTheSkillsRowOrTheOwnersJud
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.sub);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         Payload launch(6, test.sub);
         launch.Put<uint32_t>(test.ownerId).Put<int32_t>(test.skillId).Put<int16_t>(104);
         launch.Put(0.0f).Put(0.0f).Put(0.0f).Put(1.0f).Put(0.0f).Put(0.0f);

@@ -112,13 +112,13 @@ TEST_F(PlaySceneQuestMessagesTest, AQuestMessageThatEndsBeforeItsRecordIsNotAppl
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         c.message.Deliver();
         EXPECT_FALSE(Mentions(log, c.absentLine));
     }
     EXPECT_EQ(CountRequests(21, 17), 0u) << "a cut-short failure is not answered";
 
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(21, 17).Put(int32_t{9002}).Deliver();
     EXPECT_TRUE(Mentions(log, "receive_eSUB_CMD_QUEST_FAIL")) << "the whole failure is applied";
     EXPECT_EQ(CountRequests(21, 17), 1u);
@@ -251,7 +251,7 @@ TEST_F(PlaySceneQuestMessagesTest, AnEpisodeCompletedInTheTutorialMazeReportsIts
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        peer.ClearReceived();
+        Peer().ClearReceived();
         TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>();
         ASSERT_NE(tutorial, nullptr);
         tutorial->ResetShownFlags();
@@ -262,7 +262,7 @@ TEST_F(PlaySceneQuestMessagesTest, AnEpisodeCompletedInTheTutorialMazeReportsIts
             Payload(21, 5, reply).Deliver();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::vector<uint32_t> stages;
-        for (const Testing::PeerMessage& message : peer.ReceivedOf(1, 20))
+        for (const Testing::PeerMessage& message : Peer().ReceivedOf(1, 20))
             stages.push_back(message.Reader().U32());
         EXPECT_EQ(stages, c.stages);
     }

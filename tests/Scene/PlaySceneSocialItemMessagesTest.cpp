@@ -276,8 +276,8 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemA
     dialog->Open(nullptr);
     player->LocalSocialItem().SetReady(1);
     EXPECT_TRUE(dialog->OnEscapeEvent());
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(45, 3).empty(); }));
-    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(45, 3).front().Reader().U32()), kSocialBench);
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(45, 3).empty(); }));
+    EXPECT_EQ(static_cast<int32_t>(Peer().ReceivedOf(45, 3).front().Reader().U32()), kSocialBench);
     EXPECT_EQ(player->LocalSocialItem().GetReady(), 0) << "one request until the server answers";
 }
 TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersSecondUseOfTheShownItemClosesTheWindow)

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(PlaySceneStatMessagesTest, AnIndexPastTheStatsIsLoggedAndSkippedWhileTheRestOfTheListApplies)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(3, 52, STStatListInfo{1, Me(), {{5.0f, 76}, {9.0f, 77}, {3.0f, 5}}}).Deliver();
     EXPECT_EQ(player->Stats().Get(76), 5.0f);
     EXPECT_EQ(player->Stats().Get(5), 3.0f);
@@ -82,7 +82,7 @@ TEST_F(PlaySceneStatMessagesTest, HitPointsOfZeroKillALivingMoverWithoutADeathMe
     EnterMaze(kDeathMaze, 1);
     player->SetHP(100.0f);
     ASSERT_FALSE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(3, 52, STStatListInfo{1, Me(), {{0.0f, 1}}}).Deliver();
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
     EXPECT_EQ(player->GetHP(), 0.0f);
@@ -91,7 +91,7 @@ TEST_F(PlaySceneStatMessagesTest, HitPointsOfZeroKillALivingMoverWithoutADeathMe
 
 TEST_F(PlaySceneStatMessagesTest, AStatListOfAnUnknownMoverChangesNothingAndSaysWhose)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(3, 52, STStatListInfo{0, Me() + 999, {{7.0f, 5}}}).Deliver();
     EXPECT_TRUE(log.Contains("Wrong Stat User[CHARACTER_UPDATE_STAT_LIST] >> " + std::to_string(Me() + 999) + " "));
     Payload(3, 81, STOriginStatInfo{Me() + 999, {{7.0f, 5}}}).Deliver();
@@ -213,7 +213,7 @@ TEST_F(PlaySceneStatMessagesTest, ASingleStatOfTheLocalPlayerIsStoredAndItsZeroH
     player->SetHP(50.0f);
     Payload(3, 53, STStatEntry{12.5f, 20}).Deliver();
     EXPECT_EQ(player->Stats().Get(20), 12.5f);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Payload(3, 53, STStatEntry{0.0f, 1}).Deliver();
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
     EXPECT_TRUE(log.Contains("Yet died that stat is hp 0(2)>> " + player->GetName() + "(" + std::to_string(Me()) + ")"));
@@ -442,7 +442,7 @@ TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWin
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         const int32_t bankRefreshes = bank->GetPageRefreshCount();
         Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
         EXPECT_EQ(log.Contains("StatusDialog_cl::ShowCharacter"), c.redrawn);

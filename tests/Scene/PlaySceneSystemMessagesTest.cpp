@@ -57,8 +57,8 @@ TEST_F(PlaySceneSystemMessagesTest, TheKeepAliveIsAnsweredWithItsChallengeEvenWh
 {
     socket.SetPacketLock(1);
     Payload(1, 5, STKeepAliveChallenge{123456789, 4242}).Deliver();
-    ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(1, 5).size() == 1; }));
-    Testing::PeerReader reply = peer.ReceivedOf(1, 5).front().Reader();
+    ASSERT_TRUE(Pump([this] { return Peer().ReceivedOf(1, 5).size() == 1; }));
+    Testing::PeerReader reply = Peer().ReceivedOf(1, 5).front().Reader();
     reply.U64();
     EXPECT_EQ(reply.U32(), 4242u) << "the reply names the challenge it answers";
 }
@@ -69,7 +69,6 @@ TEST_F(PlaySceneSystemMessagesTest, TheHeartbeatsEchoGivesTheReplyDelay)
     OS::Testing::SetTickCount(100000);
     Payload(1, 6, STHeartbeatEcho{100000 - 40}).Deliver();
     EXPECT_EQ(socket.GetHeartbeatLatency(), 40);
-    OS::Testing::UseSystemClocks();
 }
 
 TEST_F(PlaySceneSystemMessagesTest, TheSwitchesAreLoggedInOptionOrderAndStored)
@@ -86,7 +85,7 @@ TEST_F(PlaySceneSystemMessagesTest, TheSwitchesAreLoggedInOptionOrderAndStored)
     };
     for (const Case& test : cases)
     {
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         Payload(1, 7, STServerOptionInfo{test.values}).Deliver();
         EXPECT_TRUE(log.Contains("receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE " + test.words));
         for (int32_t id = 1; id < 14; ++id)
@@ -100,14 +99,14 @@ TEST_F(PlaySceneSystemMessagesTest, TheExchangeSwitchedOnAsksForTheInterestListA
     Payload(1, 7, STServerOptionInfo{switches}).Deliver();
     switches[CServerOptionManager::kExchangeOption] = 1;
     Payload(1, 7, STServerOptionInfo{switches}).Deliver();
-    ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(43, 8).size() == 1; }));
-    EXPECT_EQ(peer.ReceivedOf(43, 3).size(), 1u);
+    ASSERT_TRUE(Pump([this] { return Peer().ReceivedOf(43, 8).size() == 1; }));
+    EXPECT_EQ(Peer().ReceivedOf(43, 3).size(), 1u);
     Payload(1, 7, STServerOptionInfo{switches}).Deliver(); // still on: nothing more
     switches[0] = 1;
     Payload(1, 7, STServerOptionInfo{switches}).Deliver();
-    Testing::PumpSocket(socket, [this] { return peer.ReceivedOf(43, 3).size() > 1; }, std::chrono::milliseconds(300));
-    EXPECT_EQ(peer.ReceivedOf(43, 3).size(), 1u);
-    EXPECT_EQ(peer.ReceivedOf(43, 8).size(), 1u);
+    Testing::PumpSocket(socket, [this] { return Peer().ReceivedOf(43, 3).size() > 1; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(Peer().ReceivedOf(43, 3).size(), 1u);
+    EXPECT_EQ(Peer().ReceivedOf(43, 8).size(), 1u);
 }
 
 // The PvP switch holds only in a maze of kind 5: there the players' plates take it; elsewhere only the value changes.

@@ -98,7 +98,7 @@ protected:
     {
         std::vector<int32_t> reasons;
         CountRequests(10, 8);
-        for (const auto& message : peer.ReceivedOf(10, 8))
+        for (const auto& message : Peer().ReceivedOf(10, 8))
             reasons.push_back(static_cast<int32_t>(message.Reader().U32()));
         return reasons;
     }

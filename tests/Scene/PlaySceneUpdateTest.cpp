@@ -114,7 +114,7 @@ protected:
     }
 
     CLogicCamera_cl* camera = nullptr;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 };
 
 TEST_F(PlaySceneUpdateTest, AMazeEndWithoutItsExitPortalSkipsOnlyThatStep)
@@ -263,7 +263,7 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
                             "function Ended() return tostring(ended) end\n");
     ASSERT_TRUE(main);
     Vision::GetScriptManager()->SetMainScript(main.GetPtr());
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     result->CloseMazeResultUI();
     std::string ended;
     main->ExecuteFunctionArg("Ended", ">s", {&ended});
@@ -571,7 +571,7 @@ TEST_F(PlaySceneTablesTest, SpecialMazesAndTheFirstActiveWorldEvent)
     EXPECT_EQ(scene.FindSpecialMazeRow(20002), 3) << "the first row that lists a maze wins";
     EXPECT_EQ(scene.FindSpecialMazeRow(20003), 4);
     EXPECT_EQ(scene.FindSpecialMazeRow(20009), 0) << "a row's list ends at its first 0";
-    const auto event = peer.WaitFor(42, 34);
+    const auto event = Peer().WaitFor(42, 34);
     ASSERT_TRUE(event.has_value());
     EXPECT_EQ(Testing::PeerReader(event->Fields()).U32(), 12u) << "a bad start text counts as started";
     EXPECT_EQ(CountRequests(42, 34), 1u);
@@ -815,7 +815,7 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{99, 32, {0, 1, 0}, 50.0f}));
     EXPECT_EQ(follower->ActionArea().GetFollowTarget(), nullptr) << "a missing leader ends it";
 
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 98, {0, 1, 0}, 50.0f}));
     EXPECT_EQ(leader->ActionArea().GetFollowTarget(), nullptr);
     DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{98}));
@@ -835,7 +835,7 @@ TEST_F(PlaySceneUpdateTest, TheWeaponRideMessagesSeatTheRiderAndLetItOff)
     auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(objects->CreateMonster(hkvVec3(0, 0, 0), 41, 78, 0, 0));
     ASSERT_NE(weapon, nullptr);
     ASSERT_NE(objects->CreateMonster(hkvVec3(0, 0, 0), 42, 77, 0, 0), nullptr);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 
     DispatchReceived(scene, 23, 66, Testing::PeerRecord(STWeaponRideInfo{555, 41}));
     EXPECT_EQ(weapon->GetRiderID(), -1) << "no such player";

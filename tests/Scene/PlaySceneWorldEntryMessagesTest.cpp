@@ -80,7 +80,7 @@ protected:
     {
         VGamePlugInSceneManager::GetInstance().OnCollisionEventObjectCallBack.DeregisterCallback(&collisions);
         if (socket.GetConnectPurpose() != purposeBefore)
-            socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
+            socket.ConnectGame("127.0.0.1", Peer().Port(), 0, purposeBefore, false);
         socket.SetPacketLock(0);
         CBattleOperationManager::GetInstance().Release();
         BattleArenaMatchState::GetInstance().Reset();
@@ -100,7 +100,7 @@ protected:
         server.worldKey =
             (int64_t{0x7F} << 56) | (int64_t{static_cast<uint16_t>(worldId)} << 32) | (int64_t{channel} << 24) | 0x1234;
         server.serverAddress = host;
-        server.serverPort = peer.Port();
+        server.serverPort = Peer().Port();
         server.position.worldId = worldId;
         server.position.position = {10.0f, 20.0f, 30.0f};
         server.position.direction = 45.0f;
@@ -179,7 +179,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AReconnectConnectsWithoutPlacementAndEnd
         EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingPhase(), 0) << "the finished arena match ends";
         EXPECT_EQ(player->Directing().GetIntroCameraRequest(), 1) << "the intro camera waits for the arrival";
         if (socket.GetConnectPurpose() != purposeBefore)
-            socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
+            socket.ConnectGame("127.0.0.1", Peer().Port(), 0, purposeBefore, false);
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(SceneManagerTest, AddingUnderAnExistingNameReplacesTheEntry)
 
 TEST_F(SceneManagerTest, AFailedActivationIsReportedAndLogged)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     auto* broken = new ProbeScene("Broken", -3);
     scenes.AddSceneByName(broken);
     OS::Testing::TakeShownMessages();
@@ -132,7 +132,7 @@ TEST_F(SceneManagerTest, EveryActivationResultButZeroIsAFailure)
     const Case cases[] = {{"Refusing", 1, false}, {"Broken", -1, false}, {"Working", 0, true}};
     for (const Case& c : cases)
     {
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         auto* scene = new ProbeScene(c.name, c.result);
         scenes.AddSceneByName(scene);
         OS::Testing::TakeShownMessages();
@@ -148,7 +148,7 @@ TEST_F(SceneManagerTest, EveryActivationResultButZeroIsAFailure)
 TEST_F(SceneManagerTest, ThePlaySceneWithoutALocalPlayerFailsToActivate)
 {
     objects->DestroyMyPlayer();
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     SceneInterface* play = scenes.GetScene("PlayScene");
     ASSERT_NE(play, nullptr);
     OS::Testing::TakeShownMessages();

@@ -189,7 +189,7 @@ TEST_F(ScreenFadeTest, AZoneDelayRunsItsActionInTheDarkAndBrightensOnlyOnceTheZo
     LocalPlayer().SetYaw(45.0f);
     CPlayer* other = objects.CreateOutGamePlayer(hkvVec3(900.0f, 900.0f, 0.0f), u"Ria", 1, 200);
     ASSERT_NE(other, nullptr);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     scene.DoZoneLoadingScreenDelayFinish();
     EXPECT_TRUE(log.Contains("[Zone_02] This zone has already been loaded ."));
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
@@ -331,7 +331,7 @@ TEST_F(ScreenFadeTest, AZoneThatArrivesDuringPlayEndsThePlaySceneDelay)
         AddZone(WorldResourceHandler::kZoneUnloaded);
         resources.GetZones()[0].loadFrames = 3;
 
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         playing->DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, [this] { ++actions; }});
         EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoading);
         resources.Update();
@@ -364,7 +364,7 @@ TEST_F(ScreenFadeTest, TheHelpersFadesActOnlyWhileThePlaySceneIsCurrent)
     scenes.AddScene("PlayScene", play);
     ASSERT_EQ(scenes.TransitScene(other), 0);
     {
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         helper.DoScreenFadeInOut(1.5f);
         EXPECT_TRUE(log.Contains("DoScreenFadeInOut : The fade in/out time is 1.500000"));
         helper.SetWaitResult(true);
@@ -388,7 +388,7 @@ TEST_F(ScreenFadeTest, TheHelpersFadesActOnlyWhileThePlaySceneIsCurrent)
     EXPECT_EQ(helper.GetScreenFadeType(), ScreenFadeRequest::kHalfFade);
     EXPECT_EQ(fade->m_Color, VColorRef(255, 255, 255, 255)) << "the script's fade is white";
     {
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         helper.DoScreenFadeRecovery();
         EXPECT_TRUE(log.Contains("DoScreenFadeRecovery"));
     }
@@ -427,7 +427,7 @@ TEST_F(ScreenFadeTest, ACharactersFadeMessagesGoThroughTheHelperWithTheirColourA
                                ScreenFadeRequest::kFadeOut}})
     {
         SCOPED_TRACE(c.message);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         mover.MessageFunction(c.message, time, colour);
         EXPECT_TRUE(log.Contains(c.line));
         EXPECT_EQ(play->GetScreenFadeMode(), c.kind);

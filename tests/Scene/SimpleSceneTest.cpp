@@ -50,7 +50,6 @@ protected:
         scenes.Deinit();
         CLogicCamera_cl::RemoveMainCamera();
         Vision::Contexts.SetTimeOfDayHandler(nullptr);
-        OS::Testing::UseSystemClocks();
         SceneTestFixture::TearDown();
     }
 
@@ -165,7 +164,7 @@ TEST_F(SimpleSceneTest, ADistrictThatDoesNotLoadFailsTheChange)
     std::filesystem::remove(std::filesystem::path(root.Path()) / "World/Scenes/Test.vscene");
     VisionApp_cl application;
     Vision::SetApplication(&application);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     SceneInterface* scene = scenes.GetScene(SimpleScene::kName);
     ASSERT_NE(scene, nullptr);
     OS::Testing::TakeShownMessages();

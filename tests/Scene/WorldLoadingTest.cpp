@@ -333,7 +333,7 @@ TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissi
     mazes[20002].scriptPath = u"Bare";
     WriteWorldTables();
     root.Write("World/Scenes/Bare.vscene", "scene");
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 
     ASSERT_TRUE(world.ChangeMaze(20002));
     resources.Update();
@@ -460,7 +460,7 @@ TEST_F(WorldLoadingTest, ALuaFunctionBoxRunsOncePerLoad)
     AddDistrict(2, u"Town", "box 11 21 0 0 0 10 10 10 kind=0 function=OnGate\n");
     root.Write("Scripts/Scene/Gate.lua", "function OnGate(id, kind) return id == 21 and kind == 0 end\n");
     ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Gate.lua"));
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     for (int load = 0; load < 2; ++load)
     {
         ASSERT_TRUE(world.ChangeWorld(2));

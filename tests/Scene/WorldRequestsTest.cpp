@@ -22,18 +22,11 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         LocalPlayer().MoveReport().SetAllowed(true);
-    }
-    void TearDown() override
-    {
-        Testing::GiveBackSocket(socket);
-        SceneTestFixture::TearDown();
     }
     bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
@@ -50,7 +43,7 @@ TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
         GameWorldManager::GetInstance().Update(0.1f);
     }
 
-    const auto move = peer.WaitFor(4, 1);
+    const auto move = Peer().WaitFor(4, 1);
     ASSERT_TRUE(move.has_value());
     Testing::PeerReader fields = move->Reader();
     fields.U32(), fields.U32(), fields.U8(), fields.U32();
@@ -60,14 +53,14 @@ TEST_F(WorldRequestsTest, BoxesTurnIntoTheirRequests)
     EXPECT_EQ(fields.U32(), 11u);
     EXPECT_FALSE(LocalPlayer().MoveReport().IsAllowed()) << "no movement reports until the new world takes it in";
 
-    const auto boxEnter = peer.WaitFor(4, 11);
+    const auto boxEnter = Peer().WaitFor(4, 11);
     ASSERT_TRUE(boxEnter.has_value());
     Testing::PeerReader boxFields = boxEnter->Reader();
     EXPECT_EQ(boxFields.U32(), 2u);
     EXPECT_EQ(boxFields.U32(), 12u);
     // A check-spawn box asks once, however often it is entered.
-    ASSERT_TRUE(peer.WaitFor(17, 53).has_value());
+    ASSERT_TRUE(Peer().WaitFor(17, 53).has_value());
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(peer.ReceivedOf(17, 53).size(), 1u);
+    EXPECT_EQ(Peer().ReceivedOf(17, 53).size(), 1u);
 }
 } // namespace

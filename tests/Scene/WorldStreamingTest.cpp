@@ -217,7 +217,7 @@ TEST_F(WorldStreamingTest, AnEmptyOrNonTextSceneFileIsNamedOnceAndStillLoads)
     {
         SCOPED_TRACE(c.name);
         root.Write("World/Scenes/Case.vscene", c.content);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         EXPECT_TRUE(resources.LoadScene("World/Scenes/Case.vscene", false));
         size_t named = 0;
         for (const std::string& line : log.Lines())

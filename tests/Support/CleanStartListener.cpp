@@ -5,9 +5,20 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/OS/Testing.h"
 
 namespace Testing
 {
+namespace
+{
+// The clocks run as the system's and no sleep a held clock took is left to read.
+void LetClocksGo()
+{
+    OS::Testing::UseSystemClocks();
+    OS::Testing::TakeSleptMicroseconds();
+}
+} // namespace
+
 void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
 {
     CPacketParser& parser = CPacketParser::GetInstance();
@@ -19,5 +30,11 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     SetTextCodePage(kDefaultTextCodePage);
     // A library stays loaded under its path, and tests write libraries of one path with other effects.
     Vision::Shaders.UnloadAll();
+    LetClocksGo();
+}
+
+void CleanStartListener::OnTestEnd(const ::testing::TestInfo&)
+{
+    LetClocksGo();
 }
 } // namespace Testing

@@ -135,7 +135,7 @@ TEST_F(DialogFrameworkTest, CallsFromAnotherMovieOrWithOtherArgumentCountsAreRef
     ScaleformMovieScript intruderScript;
     movies.RegisterMovieScript("intruder.gfx", intruderScript);
     VScaleformMovieInstance* intruder = movies.LoadMovie("intruder.gfx");
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 
     intruder->CallExternal("onKickMember", {5});
     MovieOf(*panel)->CallExternal("onKickMember", {5, 6});
@@ -262,7 +262,7 @@ TEST_F(DialogFrameworkTest, MissingPanelMovieIsAFatalErrorAndTheApplicationQuits
 {
     auto* broken = new Testing::ScriptedPanel_cl("BrokenPanel_cl", "nothing.gfx", "Broken");
     ui.GetPanels().AddInitialized(broken);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     VisionApp_cl application;
     Vision::SetApplication(&application);
     const int32_t fatalErrors = Vision::Error.GetFatalErrorCount();

@@ -275,7 +275,7 @@ TEST_F(MessageBoxDialogTest, AReplacedTimedBoxKeepsCountingAndStillAnswersOnExpi
         .Does([&shown](const auto&, const auto& args, auto&) { return shown.erase(args[0].GetInt()) > 0; });
     box->OpenTimedPopup(kTimed, Answer(answers), nullptr, nullptr, 1, 0.0f, 0);
     box->OpenPopup(kQuestion, kQuestion, nullptr);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 
     box->Update(130.0f);
 
@@ -346,7 +346,7 @@ TEST_F(MessageBoxDialogTest, RemovingWithoutAMovieLogsAndKeepsTheEntry)
 {
     box->OpenPopup(kQuestion, kQuestion, nullptr);
     panel->ReleaseDictionary();
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 
     box->RemoveMessageBox(kQuestion);
 

@@ -296,7 +296,7 @@ TEST_F(CharacterCreationTest, AConfirmedNameSendsTheCreationRequestByteForByte)
     CallMovie(*customizing, "onClickCustomizingStartBtn"); // the stored name again
     EXPECT_EQ(OpenBox(), 1131);
     AnswerBox(*customizing, 0);
-    const auto request = peer.WaitFor(3, 1);
+    const auto request = Peer().WaitFor(3, 1);
     ASSERT_TRUE(request);
     const Bytes fields = request->Fields();
     const Bytes head(fields.begin(), fields.begin() + 36);

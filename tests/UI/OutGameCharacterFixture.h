@@ -68,7 +68,7 @@ protected:
         CLogicCamera_cl::CreateMainCamera();
         Vision::GetTimer()->SetTime(100.0f);
         SceneManager::GetInstance().Init();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
 
         select = AddOutGamePanel<CharacterSelectPanel_cl>("CharacterSelectPanel_cl", "characterSelectScene");
         create = AddOutGamePanel<CharacterCreatePanel_cl>("CharacterCreatePanel_cl", "classSelectScene");
@@ -92,7 +92,6 @@ protected:
         Vision::File.RemoveDataDirectory(root.Path());
         GameVideoSystem::GetInstance().RemoveAllVideos();
         VFmodManager::GlobalManager().RemoveAllEvents();
-        Testing::GiveBackSocket(socket);
         SceneManager::GetInstance().Deinit();
         CLogicCamera_cl::RemoveMainCamera();
         CServerOptionManager::GetInstance().Release();
@@ -177,7 +176,7 @@ protected:
     std::vector<PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return peer.ReceivedOf(main, sub);
+        return Peer().ReceivedOf(main, sub);
     }
 
     void ServeTexts()
@@ -341,9 +340,7 @@ protected:
 
     TempDir root;
     CGeneral general{root.Path()};
-    LogCapture log;
-    ProtocolPeer peer;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    LogCapture& log = CaptureLog();
     std::unique_ptr<CObjectMng> objects;
     CharacterSelectPanel_cl* select = nullptr;
     CharacterCreatePanel_cl* create = nullptr;

@@ -28,7 +28,7 @@ protected:
         reply.list.selectedCharId = selected;
         reply.secondPasswordState = passwordState;
         reply.listTime = kListTime;
-        peer.Send(3, 18, Testing::PeerRecord(reply));
+        Peer().Send(3, 18, Testing::PeerRecord(reply));
     }
 
     static STCharInfo InSlot(STCharInfo character, uint8_t slotFromOne)
@@ -61,15 +61,15 @@ TEST_F(CharacterRoadTest, TheServersListIsShownAndTheCheckedPasswordStartsTheGam
 
     CallMovie(*select, "onClickCharacterSelectStartBtn", {0});
     CallMovie(*select, "onClickPasswordPopupConfirmButton", {2, 7, 1, 8, 2, 8});
-    const auto check = peer.WaitFor(3, 23);
+    const auto check = Peer().WaitFor(3, 23);
     ASSERT_TRUE(check);
     PeerReader fields = check->Reader();
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.Str(), "271828");
 
-    peer.Send(3, 23, Testing::PeerRecord(STIntByteResult{0, 2}));
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(3, 19).empty(); }));
-    EXPECT_EQ(peer.ReceivedOf(3, 19)[0].Reader().U32(), 0x44u);
+    Peer().Send(3, 23, Testing::PeerRecord(STIntByteResult{0, 2}));
+    ASSERT_TRUE(Pump([this] { return !Peer().ReceivedOf(3, 19).empty(); }));
+    EXPECT_EQ(Peer().ReceivedOf(3, 19)[0].Reader().U32(), 0x44u);
     EXPECT_TRUE(select->IsStartRequested());
 }
 
@@ -81,8 +81,8 @@ TEST_F(CharacterRoadTest, AWrongPasswordKeepsThePopUpForAnotherTry)
     ASSERT_TRUE(Pump([this] { return select->GetSelectIndex() == 0; }));
     CallMovie(*select, "onClickCharacterSelectStartBtn", {0});
     CallMovie(*select, "onClickPasswordPopupConfirmButton", {1, 2, 3, 4, 5, 6});
-    ASSERT_TRUE(peer.WaitFor(3, 23));
-    peer.Send(3, 23, Testing::PeerRecord(STIntByteResult{777, 1}));
+    ASSERT_TRUE(Peer().WaitFor(3, 23));
+    Peer().Send(3, 23, Testing::PeerRecord(STIntByteResult{777, 1}));
     ASSERT_TRUE(Pump([this] { return OpenBox() == 49724; }));
     EXPECT_TRUE(Sent(3, 19).empty());
     EXPECT_EQ(select->GetPasswordPopupMode(), CharacterSelectPanel_cl::kPasswordEnter);
@@ -95,10 +95,10 @@ TEST_F(CharacterRoadTest, ATakenNameShowsItsPopUpAndTheNewListReturnsToTheSelect
     EnterStep(VPanelStep_Custormizing, customizing);
     CallMovie(*customizing, "onClickCustomizingStartBtn", {std::string("Taken")});
     AnswerBox(*customizing, 0);
-    const auto request = peer.WaitFor(3, 1);
+    const auto request = Peer().WaitFor(3, 1);
     ASSERT_TRUE(request);
 
-    peer.Send(3, 87, Testing::PeerRecord(STCheckNameInfo{u"Taken", 1}));
+    Peer().Send(3, 87, Testing::PeerRecord(STCheckNameInfo{u"Taken", 1}));
     ASSERT_TRUE(Pump([this] { return OpenBox() == 55201; }));
     EXPECT_TRUE(customizing->GetCharacterName().empty());
     EXPECT_EQ(FindLoginScene()->GetCurrentStep(), VPanelStep_Custormizing);

@@ -218,7 +218,7 @@ TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)
     EXPECT_THAT(log.Lines(), ::testing::Contains("Character Change Slot Error : Src Slot[5]"));
     EXPECT_THAT(log.Lines(), ::testing::Contains("Character Change Slot Error : Dst Slot[9]"));
     CallMovie(*select, "onClickCharacterSwap", {4, 0});
-    const auto swaps = peer.WaitFor(3, 6);
+    const auto swaps = Peer().WaitFor(3, 6);
     ASSERT_TRUE(swaps);
     EXPECT_EQ(Sent(3, 6).size(), 1u);
     PeerReader fields = swaps->Reader();
@@ -235,7 +235,7 @@ TEST_F(CharacterSelectTest, WithoutTheSecondPasswordStartSendsTheSelectionOnce)
     Start();
     Start();
     EXPECT_EQ(CLogicCamera_cl::GetMainCamera()->m_bSuspended, 0);
-    const auto request = peer.WaitFor(3, 19);
+    const auto request = Peer().WaitFor(3, 19);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->Reader().U32(), 0x33u);
     EXPECT_EQ(Sent(3, 19).size(), 1u);
@@ -252,7 +252,7 @@ TEST_F(CharacterSelectTest, StartingANewGameClosesTheSkillWindowOfTheLastOne)
     skills->SetRuntimeFlags(0x02 | 0x01);
     Open(0x33);
     Start();
-    ASSERT_TRUE(peer.WaitFor(3, 19));
+    ASSERT_TRUE(Peer().WaitFor(3, 19));
     EXPECT_EQ(skills->GetRuntimeFlags(), 0x01u);
 }
 
@@ -269,7 +269,7 @@ TEST_F(CharacterSelectTest, ANewPasswordIsConfirmedSentAsDigitsAndForgotten)
     EXPECT_TRUE(select->HasStoredPasswordDigits());
     TypeDigits({1, 2, 3, 4, 5, 6});
 
-    const auto request = peer.WaitFor(3, 23);
+    const auto request = Peer().WaitFor(3, 23);
     ASSERT_TRUE(request);
     PeerReader fields = request->Reader();
     EXPECT_EQ(fields.U8(), 1);
@@ -323,7 +323,7 @@ TEST_F(CharacterSelectTest, AnEnteredPasswordIsCheckedAndTheServersAnswerStartsT
     Start();
     EXPECT_EQ(select->GetPasswordPopupMode(), CharacterSelectPanel_cl::kPasswordEnter);
     TypeDigits({3, 1, 4, 1, 5, 9});
-    const auto check = peer.WaitFor(3, 23);
+    const auto check = Peer().WaitFor(3, 23);
     ASSERT_TRUE(check);
     PeerReader fields = check->Reader();
     EXPECT_EQ(fields.U8(), 2);
@@ -335,7 +335,7 @@ TEST_F(CharacterSelectTest, AnEnteredPasswordIsCheckedAndTheServersAnswerStartsT
     EXPECT_EQ(OpenBox(), 49724);
     select->SetSecondPasswordState(2);
     select->RequestAction();
-    const auto start = peer.WaitFor(3, 19);
+    const auto start = Peer().WaitFor(3, 19);
     ASSERT_TRUE(start);
     EXPECT_EQ(start->Reader().U32(), 0x33u);
 }
@@ -374,7 +374,7 @@ TEST_F(CharacterSelectTest, RemovalByTypedNameMatchesTheWholeName)
     }
     EXPECT_TRUE(Sent(3, 2).empty());
     CallMovie(*select, "onClickCharacterRemoveConfirm", {std::string("Noa")});
-    const auto removal = peer.WaitFor(3, 2);
+    const auto removal = Peer().WaitFor(3, 2);
     ASSERT_TRUE(removal);
     EXPECT_EQ(removal->Reader().U32(), 0x33u);
     EXPECT_EQ(Calls(*select, "CloseCharacterRemovePopup").size(), 4u);

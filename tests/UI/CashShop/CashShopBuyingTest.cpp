@@ -147,7 +147,7 @@ protected:
                                   45113, 45129, 45130, 52313, 52319, 52321, 52323})
             popups[id] = tb_UI_PopUp{.id = id};
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         shop = panel->Find<CashShopUI_cl>();
         ASSERT_NE(shop, nullptr);
         player.SetClassId(kBuyClass);
@@ -162,7 +162,6 @@ protected:
     {
         // The purchase a test confirmed stays awaited by the process's one socket; the next test starts afresh.
         socket.ClearAllPendingReplies();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -175,7 +174,7 @@ protected:
     // Every request of the pair the shop sent since the test began.
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, Peer()))
             sentSoFar.push_back(std::move(message));
         std::vector<Testing::PeerMessage> matching;
         for (const Testing::PeerMessage& message : sentSoFar)
@@ -211,8 +210,6 @@ protected:
     const Testing::CharacterTables tables{BuyRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     std::vector<Testing::PeerMessage> sentSoFar;
     CashShopUI_cl* shop = nullptr;
 };
@@ -472,7 +469,7 @@ TEST_F(CashShopBuyingTest, TheBannerStripWrapsLoadsOnlyShopPagesAndWaitsForAPage
     ASSERT_NE(shop->GetBannerPageId(), IWebPageHost::kNoPage);
     EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/a");
     EXPECT_EQ(LastCall("RegisterBitmapResToUI"), (std::vector<std::string>{"16", "web_area", "700", "178", "1"}));
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     ASSERT_TRUE(Call("onClickBannerChange", {-1}));
     EXPECT_EQ(shop->GetBannerIndex(), 1) << "before the first comes the last, whose file address is passed over";
     EXPECT_EQ(shop->GetBannerUrl(), "https://shop.quillmarsh.test/b") << "a file address is not loaded";
@@ -614,7 +611,7 @@ TEST_F(CashShopBuyingTest, AProductsIconShowsItsItemTooltipAndAFashionIconWithAB
 
 TEST_F(CashShopBuyingTest, OnlyTheShopsOwnContentSwitchClosesIt)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     shop->SetEnableContents(3, false);
     EXPECT_TRUE(shop->GetVisible());
     EXPECT_TRUE(log.Contains("CashShopUI_cl::SetEnableContents invalid index(3)"));

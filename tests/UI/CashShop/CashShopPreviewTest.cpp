@@ -175,7 +175,7 @@ protected:
         uiStrings[502] = u"Bow";
         uiStrings[503] = u"Cheer";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         shop = panel->Find<CashShopUI_cl>();
         ASSERT_NE(shop, nullptr);
         player.SetClassId(kFitClass);
@@ -185,7 +185,6 @@ protected:
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         // The scene lets go of the model before the object manager deletes it.
         if (shop) shop->SetVisible(false);
         objects.DeleteAll();
@@ -210,13 +209,11 @@ protected:
         VInputMouseButtonDataObject data(&sender, button);
         shop->OnHandleCallback(&data);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{FitRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CashShopUI_cl* shop = nullptr;
 };
 

@@ -194,19 +194,17 @@ protected:
         uiStrings[45117] = u"Not bought: {0}";
         uiStrings[45015] = u"Featured";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         shop = panel->Find<CashShopUI_cl>();
         ASSERT_NE(shop, nullptr);
         player.Status().Wallet().SetCash(1000);
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         // The preview scene lets go of the fitting model before the object manager deletes it.
         if (shop) shop->SetVisible(false);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
-        OS::Testing::UseSystemClocks();
         DialogFixture::TearDown();
     }
     void LoadCatalogue()
@@ -228,7 +226,7 @@ protected:
     {
         return shop->GetMovieValue(CashShopUI_cl::kRootClip).GetMovie()->CallExternal(name, std::move(args));
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The product ids of each cart record (9,35) sent, with its set number first.
     std::vector<std::vector<int32_t>> SentCarts()
     {
@@ -256,8 +254,6 @@ protected:
     const Testing::CharacterTables tables{CashShopRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CashShopUI_cl* shop = nullptr;
 };
 
@@ -309,7 +305,7 @@ TEST_F(CashShopUITest, SaleDatesAreReadAsLocalTimesAndABadOneIsNamedInTheLog)
     rows[0].saleStart = u"2016-01-05";
     rows[0].saleEnd = u"2016-01-05 24:00:00";
     tables.ReplaceTable("tb_CashShop", rows);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     shop->OnCashItemsLoaded({}, true);
     EXPECT_TRUE(log.Contains("Cash Item Limit Start Date(2016-01-05) error. Correct type => YYYY-MM-DD hh:mm:ss"));
     EXPECT_TRUE(log.Contains("Cash Item Limit End Date(2016-01-05 24:00:00) error. Correct type => YYYY-MM-DD hh:mm:ss"));

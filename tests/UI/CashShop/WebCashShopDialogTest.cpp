@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         IWebPageHost::Install(&pages);
         CashItemCatalogue::SetServerClock([this] { return serverNow; });
     }
@@ -40,14 +40,13 @@ protected:
     {
         CashItemCatalogue::SetServerClock(nullptr);
         IWebPageHost::Install(nullptr);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
     size_t SentCount(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub).size();
+        return Testing::SentOfKindBeforeMarker(socket, Peer(), main, sub).size();
     }
     // The dialog opened and the server's address arrived.
     WebCashShopDialog_cl* OpenPage()
@@ -62,8 +61,6 @@ protected:
 
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     WebPageHost pages;
     int64_t serverNow = 0;
 };
@@ -102,7 +99,7 @@ TEST_F(WebCashShopDialogTest, APageOpenFromTToTPlusNinetyFiveReportsNinetyFiveSe
     EXPECT_TRUE(view->IsInputEnabled());
     serverNow += 95;
     web->Close();
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().Main(), 9);
     EXPECT_EQ(sent.back().Sub(), 51);

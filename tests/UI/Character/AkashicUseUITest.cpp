@@ -58,7 +58,7 @@ protected:
 TEST_F(AkashicUseUITest, ACardUsedBeforeTheMovieArrivesIsShownOnceItHas)
 {
     Activate();
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     ASSERT_FALSE(widget->HasFlashRoot());
     widget->ShowEffect(Card());
     EXPECT_EQ(widget->GetPendingRecordId(), kUsedCard);

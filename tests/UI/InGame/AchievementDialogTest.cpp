@@ -121,11 +121,10 @@ protected:
         achievements.SetView(&AchievementWindows::GetInstance());
         sharePoints.SetView(&SharePointWindows::GetInstance());
         CHelpPopupManager::GetInstance().Reset();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         achievements.SetView(nullptr);
         achievements.Release();
         sharePoints.SetView(nullptr);
@@ -174,14 +173,12 @@ protected:
         }
         return ids;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{RewardItems()};
     AchievementProgressManager& achievements = AchievementProgressManager::GetInstance();
     CSharePointManager& sharePoints = CSharePointManager::GetInstance();
     CObjectMng objects;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(AchievementDialogTest, TheListFollowsTheManagersMapOrderAndAnEditKeepsItsPlaceWhileANewRecordGoesLast)

@@ -46,11 +46,10 @@ protected:
         this->uiStrings[2122] = u"Lv {0}";
         this->uiText.Load();
         Testing::MakeLocalPlayer(objects, 7, "Mara");
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(this->ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         community.Clear();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -75,7 +74,7 @@ protected:
     {
         return Root().GetMovie()->CallExternal(method, args);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(this->socket, this->Peer()); }
     // Enter as the panel offers it: true when a window took it; the chat input must stay as it was.
     void ExpectEnterTakenBy(const char* function)
     {
@@ -91,8 +90,6 @@ protected:
 
     CCommunityManager& community = CCommunityManager::GetInstance();
     CObjectMng objects;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 using AddFriendDialogTest = CommunitySmallDialogTest<AddFriendDialog_cl>;

@@ -164,14 +164,13 @@ protected:
         for (const uint16_t id : {6030, 52437, 6056})
             popups[id] = Testing::PopUpRow(id, 2, id == 6056 ? id : 6036, 0, {1, 2, 0});
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         AkashicRecordDialog_cl::SetMaterialBonusQuery(nullptr);
         FindDialog<SkillDialog_cl>()->ClearCardInventory();
         FindDialog<InventoryDialog_cl>()->ClearKind(2);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         DialogFixture::TearDown();
     }
@@ -210,7 +209,7 @@ protected:
         return Dialog()->GetMovieValue(AkashicRecordDialog_cl::kRootClip).GetMovie()->CallExternal(name, std::move(args));
     }
 
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The ids of the release list's entries, in order.
     std::vector<uint32_t> ReleaseIds() const
     {
@@ -228,8 +227,6 @@ protected:
 
     const Testing::CharacterTables tables{CardRows()};
     CObjectMng objects;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     Testing::UISoundLog sounds;
 };
 

@@ -29,7 +29,7 @@ protected:
         DialogFixture::SetUp();
         movies.RegisterMovieScript("partysearch.gfx", Testing::SampleMovie("partysearch"));
         movies.RegisterMovieScript("partyfind.gfx", Testing::SampleMovie("partyfind"));
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         matching.Reset();
         STPartyAwaiterInfo awaiter{.charId = 32, .name = u"Bee"};
         awaiter.value2 = 3; // class
@@ -45,7 +45,6 @@ protected:
     void TearDown() override
     {
         matching.Reset();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     // The movie of an on-demand dialog, opened the way the panel opens it.
@@ -82,8 +81,6 @@ protected:
 
     const Testing::CharacterTables tables{Testing::CharacterTableRows{}};
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(AnotherInfoRequestsTest, EachListPrimesTheSheetAndSendsItsRequestAndTheReplyFillsItWithThePrimedName)
@@ -114,7 +111,7 @@ TEST_F(AnotherInfoRequestsTest, EachListPrimesTheSheetAndSendsItsRequestAndTheRe
          [this]
          {
              VScaleformMovieInstance* board = OpenMovieOf(PartySearchDialog_cl::kDialogType);
-             Testing::SentBeforeMarker(socket, peer); // the opening asks for the tab's list
+             Testing::SentBeforeMarker(socket, Peer()); // the opening asks for the tab's list
              ASSERT_TRUE(board && board->CallExternal("onReportClick", {32}));
          },
          18, 68, 32, 2, {"Bee", "9", "30", "", ""}},
@@ -132,7 +129,7 @@ TEST_F(AnotherInfoRequestsTest, EachListPrimesTheSheetAndSendsItsRequestAndTheRe
     {
         SCOPED_TRACE(c.name);
         c.ask();
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), c.main);
         EXPECT_EQ(sent[0].Sub(), c.sub);

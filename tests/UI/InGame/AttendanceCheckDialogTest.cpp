@@ -58,7 +58,7 @@ protected:
         options.Init();
         options.ClearListeners();
         options.SetView(&ServerOptionWindows::GetInstance());
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         Activate();
         PumpAndUpdate();
         dialog = panel->Find<AttendanceCheckDialog_cl>();
@@ -72,7 +72,6 @@ protected:
         options.Release();
         options.Init();
         attendance.Clear();
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         InGamePanelFixture::TearDown();
     }
     void ReceiveMonth(uint8_t today)
@@ -99,7 +98,6 @@ protected:
     const Testing::CharacterTables tables{{}};
     CAttendanceCheckManager& attendance = CAttendanceCheckManager::GetInstance();
     CServerOptionManager& options = CServerOptionManager::GetInstance();
-    Testing::ProtocolPeer peer;
     AttendanceCheckDialog_cl* dialog = nullptr;
 };
 
@@ -119,7 +117,7 @@ TEST_F(AttendanceCheckDialogTest, OpeningOnDayFiveSelectsItAndMarksTheReachedDay
               (std::vector<std::string>{"1", "4", "5", "6", "106", "false", "Receive"}))
         << "a day not reached yet cannot be received";
     Click("onClickAttendanceCheckRewardBtn", 0);
-    const std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer);
+    const std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer());
     std::vector<int32_t> days;
     for (const Testing::PeerMessage& message : sent)
         if (message.Main() == 42 && message.Sub() == 2) days.push_back(message.Reader().U8());
@@ -170,7 +168,7 @@ TEST_F(AttendanceCheckDialogTest, ADayTheMonthCannotHoldIsNotSelectedAndItsReque
     }
     Click("onClickAttendanceCheckRewardBtn", 0);
     std::vector<int32_t> days;
-    for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+    for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer()))
         if (message.Main() == 42 && message.Sub() == 2) days.push_back(message.Reader().U8());
     EXPECT_EQ(days, (std::vector<int32_t>{0, 4})) << "the opening's claim, then the day still selected";
 }

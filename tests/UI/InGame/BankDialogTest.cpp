@@ -50,7 +50,7 @@ protected:
             popups[id].buttonCount = 2;
         }
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         bank = FindDialog<BankDialog_cl>();
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(bank, nullptr);
@@ -61,7 +61,6 @@ protected:
         bank->ResetAllSlots();
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     static Testing::CharacterTableRows Rows()
@@ -115,7 +114,7 @@ protected:
             count += call.function == function;
         return count;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     VUserInterfaceItem* InBag(int32_t slot, const STItemInfo& item)
     {
         EXPECT_TRUE(inventory->UpdateSlotItem(2, slot, item));
@@ -123,8 +122,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{Rows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     BankDialog_cl* bank = nullptr;
     InventoryDialog_cl* inventory = nullptr;
 };

@@ -100,7 +100,7 @@ protected:
         for (uint16_t popup : {55053, 53204, 20030, 29108, 29100, 29101})
             popups[popup] = Testing::PopUpRow(popup, 2, 1, 1, {1, 1});
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; }});
         player.SetLevel(60);
         player.Status().Fp().SetFPInfo(100, 0, 0, 0);
@@ -111,14 +111,13 @@ protected:
         WorldResourceHandler::GetInstance().m_currentWorldId = 0;
         CSharePointManager::GetInstance().ClearEnterMazeCounts();
         EntranceRules::SetPlaySceneQueries({});
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
+        return Testing::SentOfKindBeforeMarker(socket, Peer(), main, sub);
     }
     void Entries(uint8_t count)
     {
@@ -129,8 +128,6 @@ protected:
     const Testing::CharacterTables tables{{}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 42, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(BattleArenaDialogTest, TheLobbyListsEveryContentWithItsEntriesAndOnlyTheArenaWithItsCondition)

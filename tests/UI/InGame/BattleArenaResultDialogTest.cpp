@@ -49,19 +49,18 @@ protected:
         leaving.durationSeconds = 5;
         popups[BattleArenaResultDialog_cl::kLeavingPopup] = leaving;
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         CBattleOperationManager::GetInstance().Reset();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
+        return Testing::SentOfKindBeforeMarker(socket, Peer(), main, sub);
     }
     // The rank objects of the last "SetRankInfo", each as its members in order.
     std::vector<std::string> Ranks() const
@@ -91,8 +90,6 @@ protected:
 
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMe, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(BattleArenaResultDialogTest, TheDialogShowsTheOwnRankTheHotTimeAndTheListInItsOrder)

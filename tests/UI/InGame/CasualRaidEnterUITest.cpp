@@ -77,7 +77,7 @@ protected:
             popups[popup] = Testing::PopUpRow(popup, 1, 1, 1, {1});
         uiStrings[1] = u"OK";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         player.SetLevel(30);
         EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; },
                                             .isCleared = [](int32_t, int32_t) { return false; },
@@ -94,7 +94,6 @@ protected:
         CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
         CSharePointManager::GetInstance().ClearEnterMazeCounts();
         CSharePointManager::GetInstance().SetExtraEntryFlag(0);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -112,7 +111,7 @@ protected:
     // The requests of a kind sent since the last look (each look takes what was sent).
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
+        return Testing::SentOfKindBeforeMarker(socket, Peer(), main, sub);
     }
     void Counts(uint8_t entries, uint8_t extra)
     {
@@ -122,8 +121,6 @@ protected:
     const Testing::CharacterTables tables{{}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 42, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     int64_t now = 0;
     CasualRaidEnterUI_cl* entrance = nullptr;
 };

@@ -48,11 +48,6 @@ protected:
         ASSERT_FALSE(chat->GetMovieValue(ChattingDialog_cl::kRootClip).IsUndefined()) << "the movie has arrived";
         chat->BuildSlangList();
     }
-    void TearDown() override
-    {
-        OS::Testing::UseSystemClocks();
-        DialogFixture::TearDown();
-    }
     // The movie's root clip goes, as before the movie has loaded, and comes back.
     void TakeTheMovieAway()
     {

@@ -33,11 +33,10 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         Testing::TempDir empty;
@@ -49,14 +48,12 @@ protected:
     std::vector<int32_t> OperationsEnded()
     {
         std::vector<int32_t> operations;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, Peer()))
             if (message.Main() == 17 && message.Sub() == 98)
                 operations.push_back(static_cast<int32_t>(message.Reader().U32()));
         return operations;
     }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CObjectMng objects;
 };
 

@@ -78,11 +78,10 @@ protected:
         InstallCommunityServices();
         CGeneral::GetInstance()->m_uiOpenClassBits = kCommunityTestClassesOpen;
         CGameServerTimeManager::GetInstance().SetServerTime(kCommunityTestNow);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         community.Clear();
         CLeagueManager::GetInstance().ResetLeagueInfo(false);
         CGeneral::GetInstance()->m_uiOpenClassBits = 0;
@@ -113,7 +112,7 @@ protected:
         Dialog()->Update(0.25f);
         return On("AddList").size() - before;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The right menu's entries as "choice:enabled".
     std::vector<std::string> LastMenu() const
     {
@@ -139,8 +138,6 @@ protected:
 
     CCommunityManager& community = CCommunityManager::GetInstance();
     CObjectMng objects;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(CommunityDialogTest, TenRequestsAndTwentyOnlineFriendsFillInFourAndSevenSteps)

@@ -27,21 +27,14 @@ protected:
             {1, u"Confirm"},            {4321, u"a lantern"}};
         for (const auto& [id, text] : texts) uiStrings[id] = text;
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         coupon = Open();
         ASSERT_NE(coupon, nullptr);
         ASSERT_TRUE(coupon->IsOpen());
     }
-    void TearDown() override
-    {
-        Testing::GiveBackSocket(socket);
-        DialogFixture::TearDown();
-    }
     VScaleformMovieInstance* CouponMovie() const { return coupon->GetMovieValue(coupon->GetRootClipName()).GetMovie(); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CouponInputDialog_cl* coupon = nullptr;
 };
 

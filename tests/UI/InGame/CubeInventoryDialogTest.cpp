@@ -122,18 +122,17 @@ protected:
             uiStrings[popup] = u"sure?";
         }
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         cube = Dialog();
         ASSERT_NE(cube, nullptr);
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     CubeTexts Last(const std::string& function) const
     {
         const auto calls = Calls(CubeInventoryDialog_cl::kRootClip, function);
@@ -143,8 +142,6 @@ protected:
     const Testing::CharacterTables tables{CubeRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CubeInventoryDialog_cl* cube = nullptr;
 };
 

@@ -141,11 +141,10 @@ protected:
         // The room manager reads the server clock as start-up lets it.
         CMyRoomMgr::GetInstance().SetServices(
             {.serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CMyRoomMgr::GetInstance().SetServices({});
         CMyRoomMgr::GetInstance().Reset();
         CMyRoomMgr::GetInstance().ClearPollens();
@@ -155,7 +154,7 @@ protected:
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     PotTexts Last(const std::string& function) const
     {
         const auto calls = Calls(CultivationDialog_cl::kRootClip, function);
@@ -190,8 +189,6 @@ protected:
     const Testing::CharacterTables tables{PotRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(CultivationDialogTest, TheUpperBoundOfEachHundredBelongsToTheLowerStage)

@@ -1,7 +1,8 @@
 #pragma once
 // One in-game dialog over the movies the program ships: the in-game panel on the shipped game container
-// (InGamePanelFixture, which also gives the UI text rows, the log check of the movie descriptions and the
-// process-wide UI state and managers put back after each test) with the dialog's own movies as the sample root
+// (InGamePanelFixture, which also gives the UI text rows, the log check of the movie descriptions, the
+// process-wide UI state and managers put back after each test, and from the common root the log capture and the
+// protocol peer the shared socket connects to) with the dialog's own movies as the sample root
 // describes them, found by the names its class states (T::kSlot). SetUp makes the panel current; Open opens the
 // dialog the way its key does and waits for an on-demand movie to arrive.
 #include <string>

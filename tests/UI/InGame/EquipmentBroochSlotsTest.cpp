@@ -60,7 +60,7 @@ protected:
         DialogFixture::SetUp();
         uiStrings[60200] = u"Coat effect";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         dialog = Open();
         ASSERT_TRUE(dialog && dialog->IsOpen());
         STBroochInfo record;
@@ -72,7 +72,6 @@ protected:
     {
         dialog->ClearAll();
         CMyBroachManager::GetInstance().ClearAll();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     void Wear(int32_t container, int32_t slot, uint32_t itemId, int64_t serverId)
@@ -88,8 +87,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{BroochWornRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     EquipmentDialog_cl* dialog = nullptr;
 };
 
@@ -138,7 +135,7 @@ TEST_F(EquipmentBroochSlotsTest, ASecondSetEffectChoiceBeforeTheAnswerSendsNothi
 {
     ASSERT_TRUE(DialogMovie()->CallExternal("onChangeSetEffect", {27001}));
     ASSERT_TRUE(DialogMovie()->CallExternal("onChangeSetEffect", {27002}));
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 6);
     EXPECT_EQ(sent[0].Sub(), 25);
@@ -166,7 +163,7 @@ TEST_F(EquipmentBroochSlotsTest, TheSetEffectChoiceIsCutTo16BitsAndANumberBeyond
         panel->Toggle(EquipmentDialog_cl::kDialogType, nullptr);
         ASSERT_TRUE(dialog->IsOpen()) << "opened again, no choice pending";
         ASSERT_TRUE(DialogMovie()->CallExternal("onChangeSetEffect", {c.number}));
-        auto sent = Testing::SentBeforeMarker(socket, peer);
+        auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Reader().U32(), c.sent);
     }

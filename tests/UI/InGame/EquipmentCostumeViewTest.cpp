@@ -222,13 +222,12 @@ protected:
     void SetUp() override
     {
         EquipmentCostumeViewTest::SetUp();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         CashItemCatalogue::SetServerClock([this] { return now; });
     }
     void TearDown() override
     {
         CashItemCatalogue::SetServerClock(nullptr);
-        Testing::GiveBackSocket(socket);
         EquipmentCostumeViewTest::TearDown();
     }
     bool Call(const char* name, std::vector<ScaleformScriptArg> args)
@@ -241,10 +240,8 @@ protected:
         const auto calls = Calls(EquipmentDialog_cl::kRootClip, function);
         return std::find(calls.begin(), calls.end(), args) != calls.end();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     int64_t now = 1000;
 };
 

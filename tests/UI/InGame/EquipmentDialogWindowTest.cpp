@@ -92,11 +92,10 @@ protected:
         inventory = panel->Find<InventoryDialog_cl>();
         chat = panel->Find<ChattingDialog_cl>();
         ASSERT_TRUE(equipment && inventory && chat);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CPacketParser::GetInstance().SetInMaze(0);
         BattleArenaMatchState::GetInstance().SetMatchingPhase(0);
         equipment->ClearAll();
@@ -109,7 +108,7 @@ protected:
         EXPECT_TRUE(inventory->SetItem(slot, WindowRecord(itemId, 7000 + slot)));
         return inventory->GetSlot(InventoryDialog_cl::kBagContainer, slot);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The one move request sent: source kind, item, slot, then the destination's.
     static std::vector<int32_t> MoveFields(const Testing::PeerMessage& message)
     {
@@ -129,8 +128,6 @@ protected:
     const Testing::CharacterTables tables{WindowRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     EquipmentDialog_cl* equipment = nullptr;
     InventoryDialog_cl* inventory = nullptr;
     ChattingDialog_cl* chat = nullptr;

@@ -33,7 +33,7 @@ protected:
         uiStrings[60293] = u"Rematch {0} of {1}";
         popups[60294] = Testing::PopUpRow(60294, 2, 90, 90, {91, 92});
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         window = Open();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->IsOpen());
@@ -42,7 +42,6 @@ protected:
     void TearDown() override
     {
         CParty::GetInstance().DeleteParty();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -50,7 +49,7 @@ protected:
     size_t ExitsSent()
     {
         size_t exits = 0;
-        for (const auto& message : Testing::SentBeforeMarker(socket, peer))
+        for (const auto& message : Testing::SentBeforeMarker(socket, Peer()))
             exits += message.Main() == 46 && message.Sub() == 49 ? 1 : 0;
         return exits;
     }
@@ -58,8 +57,6 @@ protected:
 
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 42, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     ForceAutoMatchingDialog_cl* window = nullptr;
 };
 

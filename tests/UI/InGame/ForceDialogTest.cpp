@@ -88,7 +88,7 @@ protected:
         DialogFixture::SetUp();
         ISystemMenuWorld::Install(&world);
         force.SetView(&view);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         frame = Dialog();
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(frame->HasFlashRoot());
@@ -104,7 +104,6 @@ protected:
         CCommunityManager::GetInstance().Clear();
         CGeneral::GetInstance()->m_abyFeatureSwitch[CGeneral::kMyRoomFeatureSwitch] = 0;
         ISystemMenuWorld::Install(nullptr);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -133,7 +132,7 @@ protected:
         const Args calls = Calls(kIconManager, "RightMenuOpen");
         return calls.empty() ? Texts{"(not opened)"} : calls.back();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     MessageBoxDialog_cl& Box() const { return *GetMessageBox(); }
 
     Testing::TempDir root;
@@ -142,8 +141,6 @@ protected:
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMyId, "Rowan");
     CForceMgr& force = CForceMgr::GetInstance();
     ForceView view;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     ForceDialog_cl* frame = nullptr;
 };
 
@@ -340,7 +337,7 @@ TEST_F(ForceDialogTest, TheChoicesGoToTheMemberTheMenuWasOpenedForAndNotToOneWho
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 25);
     EXPECT_EQ(sent[0].Reader().WStr(), u"Bo");
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     EXPECT_TRUE(frame->OnContextMenuClick(7));
     EXPECT_TRUE(log.Contains("ForceDialog_cl::OnContextMenuClick invalid value(7)"));
     force.RemoveMember(kBoId);

@@ -108,7 +108,7 @@ protected:
                                                                      .endDay = 30},
                                                                     {.id = kGachaPlainGroup, .gachaKind = 0}});
         GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
     }
@@ -117,9 +117,7 @@ protected:
         inventory->ClearKind(InventoryDialog_cl::kBagContainer);
         CGameServerTimeManager::GetInstance().SetServerTime(0);
         GachaRules::SetServerClock({});
-        OS::Testing::UseSystemClocks();
         socket.ClearAllPendingReplies();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -159,7 +157,7 @@ protected:
     {
         return MovieOfDialog(dialog)->CallExternal(method, args);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     GachaResultDialog_cl& Result() const { return *panel->Find<GachaResultDialog_cl>(); }
     // The prizes arrive as the reply handler hands them over.
     void DeliverPrizes(const std::vector<GachaResultDialog_cl::Result>& prizes)
@@ -179,8 +177,6 @@ protected:
     const Testing::CharacterTables tables{GachaTestRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 

@@ -113,12 +113,11 @@ protected:
         STHelperListInfo list;
         list.helpers = {Companion(kFirst, 2), Companion(kSecond, 1), Companion(kThird, 3)};
         store.LoadHelperList(list);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         socket.ClearAllPendingReplies();
-        Testing::GiveBackSocket(socket);
         store.Clear();
         store.SetPlaySceneQuery(nullptr);
         CParty::GetInstance().DeleteParty();
@@ -136,7 +135,7 @@ protected:
         return dialog;
     }
     void Select(int32_t helperId) { Container()->CallExternal("onHelperListIndexChange", {VScaleformValue(helperId)}); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     HelperTexts Last(const std::string& function) const
     {
         const auto calls = Calls(HelperInfoDialog_cl::kRootClip, function);
@@ -153,8 +152,6 @@ protected:
     const Testing::CharacterTables tables{HelperRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CHelperDatacontroller& store = CHelperDatacontroller::GetInstance();
 };
 

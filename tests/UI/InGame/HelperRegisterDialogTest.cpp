@@ -42,19 +42,18 @@ protected:
         uiStrings[HelperRegisterDialog_cl::kRegisterAttackBox] = u"register the attack orb?";
         uiText.Load();
         HelperRegisterDialog_cl::SetServerClock([] { return kRegisterNow; });
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         socket.ClearAllPendingReplies();
-        Testing::GiveBackSocket(socket);
         HelperRegisterDialog_cl::SetServerClock(nullptr);
         CHelperDatacontroller::GetInstance().Clear();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     RegisterTexts Last(const std::string& function) const
     {
         const auto calls = Calls(HelperRegisterDialog_cl::kRootClip, function);
@@ -70,8 +69,6 @@ protected:
     const Testing::CharacterTables tables{RegisterRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(HelperRegisterDialogTest, NothingRegisteredShowsNoOrbAndOffersTheRegisterButtons)

@@ -58,14 +58,13 @@ protected:
             popups[id].buttonCount = 2;
         }
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = panel->Find<InventoryDialog_cl>();
         box = GetMessageBox();
     }
     void TearDown() override
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(0, false);
-        Testing::GiveBackSocket(socket);
         InGamePanelFixture::TearDown();
     }
 
@@ -78,7 +77,7 @@ protected:
         return item;
     }
     // What the client sent before a marker request (party leave), the marker left out.
-    std::vector<Testing::PeerMessage> SentBeforeMarker() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> SentBeforeMarker() { return Testing::SentBeforeMarker(socket, Peer()); }
     void PressWithDecomposeCursor(int32_t slot)
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(kDecomposeCursor, false);
@@ -87,8 +86,6 @@ protected:
     // The reserved question opens with the next frame.
     void NextFrame() { box->Update(0.0f); }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     MessageBoxDialog_cl* box = nullptr;
 };

@@ -241,7 +241,7 @@ TEST_F(InGamePanelHidingTest, ACutScenesScriptCallsReachThePanelsTextsAndOnlyUnk
     g_Process.cutSceneManager->RegisterCallbacks();
     root.Write("Cut/Texts.cut", "duration 1\nat 0.1 script ShowBossString 7\nat 0.2 script ShowSub 5 1500\n"
                                 "at 0.3 script Dance\n");
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     g_Process.cutSceneManager->Start("Cut/Texts.cut");
     for (int frame = 0; frame < 4; ++frame)
     {
@@ -266,7 +266,7 @@ TEST_F(InGamePanelHidingTest, AnUnknownCutSceneCallIsAnInformationLine)
     for (const int32_t level : {0, 1})
     {
         SCOPED_TRACE(level);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         CDebugLog::GetInstance()->SetNormalLogLv(level);
         g_Process.cutSceneManager->Start("Cut/Dance.cut");
         for (int frame = 0; frame < 4; ++frame)

@@ -173,7 +173,7 @@ TEST_F(InGamePanelIconsTest, AQuickSlotSkillTradesPlacesAndOnlyHeldSkillsCountWi
 
 TEST_F(InGamePanelIconsTest, RightClicksOutsideTheDialogTypesAreLoggedAndForgotten)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     panel->Icons().RightClickIcon(kItems, 4);
     EXPECT_EQ(dialog->rightClicks, std::vector<int32_t>{4});
     panel->Icons().RightClickIcon(97, 1);
@@ -281,7 +281,7 @@ TEST_F(InGamePanelIconsTest, WhileAnItemIsDraggedTheLocalPlayersAttackKeyIsRefus
 {
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     const int32_t attack = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
     panel->Icons().DragIcon(kItems, 2);
     ASSERT_TRUE(panel->Icons().IsDraggingIcon(false));

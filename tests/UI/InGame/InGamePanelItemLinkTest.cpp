@@ -332,7 +332,7 @@ protected:
         uiStrings[49600] = u"Notice";
         uiStrings[49620] = u"That word may not be used.";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         ASSERT_TRUE(inventory->SetItem(3, Item(kLinkedSword, 21)));
         ASSERT_TRUE(inventory->SetItem(4, Item(kLinkedGem, 22)));
         radio = OpenRadio(3);
@@ -340,11 +340,6 @@ protected:
         ASSERT_TRUE(radio->IsOpen());
         ShiftClick(0, 3);
         ShiftClick(0, 4);
-    }
-    void TearDown() override
-    {
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
-        InGamePanelItemLinkTest::TearDown();
     }
     VScaleformValue LinkArray(const std::vector<std::string>& ids) const
     {
@@ -374,7 +369,7 @@ protected:
     {
         std::vector<Sent> sent;
         for (const Testing::PeerMessage& message :
-             Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+             Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer()))
         {
             if (message.Main() != 7 || message.Sub() != 6) continue;
             Testing::PeerReader reader = message.Reader();
@@ -391,7 +386,6 @@ protected:
         return sent;
     }
 
-    Testing::ProtocolPeer peer;
     ServerRadioDialog_cl* radio = nullptr;
 };
 

@@ -223,7 +223,7 @@ TEST_F(InGamePanelModeTest, TheContainersCloseCallClosesOnlyAnOpenDialog)
 {
     Loaded(kStatus);
     ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Container()->CallExternal("onClickCloseUI", {VScaleformValue(-1.0)});
     EXPECT_TRUE(log.Lines().empty()) << "a negative type is no mistake to report";
     for (const double type : {6.0, 97.0, 1.0})

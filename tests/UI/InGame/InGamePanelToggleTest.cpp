@@ -157,7 +157,7 @@ TEST_F(InGamePanelToggleTest, AReservedCharacterIsKeptByItsIdAndIsGoneOnceDestro
 
 TEST_F(InGamePanelToggleTest, AnObjectWithoutAnOwnerOrAReferenceCountIsNotKept)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     VTypedObject bare;
     EXPECT_FALSE(panel->Toggle(kItemInfo, &bare));
     EXPECT_EQ(Dialog(kItemInfo)->GetReservedData(), nullptr);

@@ -93,7 +93,7 @@ protected:
         uiStrings[InfiniteTowerEnterUI_cl::kNoWeaponMessage] = u"Take a weapon first.";
         popups[29102] = Testing::PopUpRow(29102, 2, 1, 1, {1, 1});
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         player.EquipChange(CharacterEquipmentModels::kWeaponSlot, kWeapon);
         EntranceRules::SetPlaySceneQueries({.playSceneExists = [] { return true; },
                                             .towerProgress = [this] { return progress; }});
@@ -109,7 +109,6 @@ protected:
         BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseNone);
         CSharePointManager::GetInstance().SetExtraEntryFlag(0);
         EntranceRules::SetPlaySceneQueries({});
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -149,7 +148,7 @@ protected:
     }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub);
+        return Testing::SentOfKindBeforeMarker(socket, Peer(), main, sub);
     }
     std::vector<std::u16string> ChatTexts() const
     {
@@ -163,8 +162,6 @@ protected:
     const Testing::CharacterTables tables{Testing::WeaponItemRows(kWeapon)};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 42, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     EntranceRules::TowerProgress progress;
     SoundLog sounds;
     IUISoundPlayer* previousSound = nullptr;

@@ -66,7 +66,7 @@ protected:
         uiStrings[52042] = u"Not for the bag.";
         uiStrings[52028] = u"Cannot discard.";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         box = GetMessageBox();
         ASSERT_NE(inventory, nullptr);
@@ -75,7 +75,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     static Testing::CharacterTableRows Rows()
@@ -139,7 +138,7 @@ protected:
         EXPECT_TRUE(inventory->UpdateSlotItem(kind, slot, item));
         return inventory->GetSlot(kind, slot);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // How many chat lines show the text.
     size_t ChatLinesWith(const std::u16string& text) const
     {
@@ -151,8 +150,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{Rows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     MessageBoxDialog_cl* box = nullptr;
 };
@@ -288,7 +285,7 @@ TEST_F(InventoryDialogTest, TheDiscardBoxNamesThePeriodOnlyOfAnItemWithAPeriodAn
 
 TEST_F(InventoryDialogTest, RepliesBeyondTheArraysLogAndChangeNothing)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     const int32_t size = inventory->GetSlotArray(2)->GetSize();
     EXPECT_FALSE(inventory->AddItem(2, size, BagRecord(kDialogPotion, 1), false));
     EXPECT_TRUE(log.Contains("AddItem - Invalid Slot Pos " + std::to_string(size) + " / " + std::to_string(size)));
@@ -540,7 +537,7 @@ TEST_F(InventoryDialogTest, APlaceOrPageTheMovieNamesBeyondTheWindowAsksNothingO
 {
     const VUserInterfaceItem* sword = Put(2, 0, BagRecord(kDialogSword, 1, 941));
     ASSERT_EQ(Open(), inventory);
-    const Testing::LogCapture log;
+    const Testing::LogCapture& log = CaptureLog();
     for (const int32_t place : {48, 500, -5})
     {
         SCOPED_TRACE(place);

@@ -139,11 +139,10 @@ protected:
         equipment = panel->Find<EquipmentDialog_cl>();
         ASSERT_TRUE(inventory && bank && equipment);
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         CGameItemUseInfoManager::GetInstance().Clear();
         bank->Close();
@@ -162,7 +161,7 @@ protected:
         item.count = 1;
         ASSERT_TRUE(inventory->SetItem(slot, item));
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     static std::vector<std::pair<int, int>> Commands(const std::vector<Testing::PeerMessage>& sent)
     {
         std::vector<std::pair<int, int>> commands;
@@ -190,8 +189,6 @@ protected:
     const Testing::CharacterTables tables{DoubleClickRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     BankDialog_cl* bank = nullptr;
     EquipmentDialog_cl* equipment = nullptr;

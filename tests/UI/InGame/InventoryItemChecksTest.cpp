@@ -136,11 +136,10 @@ protected:
         player.SetLevel(20);
         player.Stats().SetMaxHP(100.0f);
         player.Stats().SetHP(100.0f);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CPacketParser::GetInstance().SetInMaze(0);
         CPacketParser::GetInstance().SetCurrentDistrictId(0);
         VGamePlugInSceneManager::GetInstance().DeleteRimLightEntity(&player);
@@ -161,13 +160,11 @@ protected:
         return inventory->SearchItemFromSlotIndex(slot);
     }
     int32_t Box() const { return GetMessageBox()->GetCurrentBoxId(); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{CheckRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 
@@ -286,7 +283,7 @@ TEST_F(InventoryItemChecksTest, AHealingItemAtFullHitPointsIsRefusedInTheChatEve
 
 TEST_F(InventoryItemChecksTest, ABuffItemWithoutItsBuffRowIsLoggedWithTheEffectValue)
 {
-    const Testing::LogCapture log;
+    const Testing::LogCapture& log = CaptureLog();
     EXPECT_FALSE(inventory->CheckUseRequirement(Put(kLostTonic, 5), true));
     EXPECT_TRUE(log.Contains("Fatal Error : Buff Table of ITEM(701) is NULL"));
 }

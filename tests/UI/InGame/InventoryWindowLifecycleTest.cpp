@@ -106,7 +106,7 @@ protected:
         }
         uiText.Load();
         player.SetLevel(20);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = Dialog();
         ASSERT_NE(inventory, nullptr);
         previousSounds = IUISoundPlayer::Get();
@@ -114,7 +114,6 @@ protected:
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         IUISoundPlayer::Install(previousSounds);
@@ -141,13 +140,11 @@ protected:
         row.f5 = cost;
         tables.ReplaceTable<tb_Inven_Slot_Extend>("tb_Inven_Slot_Extend", {row});
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{LifecycleRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     LifecycleSoundLog sounds;
     IUISoundPlayer* previousSounds = nullptr;

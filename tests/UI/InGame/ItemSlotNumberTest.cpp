@@ -99,7 +99,7 @@ protected:
         uiStrings[1] = u"Ok";
         uiStrings[2] = u"Cancel";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = Open();
         ASSERT_NE(inventory, nullptr);
         ASSERT_TRUE(Container()->CallExternal("InvenChangePage", {1, 2}));
@@ -110,7 +110,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -134,7 +133,7 @@ protected:
     {
         return window.GetMovieValue(root).GetMovie()->CallExternal(name, std::move(args));
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     void CloseWindows()
     {
         for (const int32_t type : {UpgradeDialog_cl::kDialogType, ItemFixingDialog_cl::kDialogType,
@@ -146,8 +145,6 @@ protected:
     const Testing::CharacterTables tables{FarRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     CNpc* npc = nullptr;
 };

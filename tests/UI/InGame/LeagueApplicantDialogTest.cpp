@@ -57,14 +57,13 @@ protected:
         leagues.SetMyLeagueInfo(&info);
         Apply(kApplicantWren, u"Wren", kApplicantNow - 3 * 3'600);
         Apply(kApplicantCai, u"Cai", kApplicantNow - 60);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         dialog = Open();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->IsOpen());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         leagues.ClearApplicants();
         leagues.ResetLeagueInfo();
         leagues.SetServices({});
@@ -92,13 +91,11 @@ protected:
             ids.push_back(boxes[i][2]);
         return ids;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     Testing::TempDir root;
     int64_t now = kApplicantNow;
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     LeagueApplicantDialog_cl* dialog = nullptr;
 };
 

@@ -91,7 +91,7 @@ protected:
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         inventory->SetOpenRows(InventoryDialog_cl::kBagContainer, 4, 48);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         league = Open();
         ASSERT_NE(league, nullptr);
         league->SetSlotCount(100);
@@ -99,7 +99,6 @@ protected:
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         inventory->ClearKind(InventoryDialog_cl::kBagContainer);
         leagues.ResetLeagueInfo();
         objects.DestroyMyPlayer();
@@ -116,7 +115,7 @@ protected:
     }
     size_t Boxes() const { return Calls("OpenMessageBox").size(); }
     VUserInterfaceItem* Bag(int32_t slot) { return inventory->GetSlot(InventoryDialog_cl::kBagContainer, slot); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     static bool Shown(const VUserInterfaceItem* cell)
     {
         return cell && (cell->GetItemFlags() & VUserInterfaceItem::kItemShown) != 0;
@@ -126,8 +125,6 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kStoreMe, "Rowan");
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     LeagueInventoryDialog_cl* league = nullptr;
 };

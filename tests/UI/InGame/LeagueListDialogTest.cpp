@@ -66,14 +66,13 @@ protected:
         for (const STLeagueListEntry& entry :
              {Listed(9, u"Heron", 3, 12), Listed(7, u"Otter", 5, 40), Listed(4, u"Reedfolk", 3, 29)})
             leagues.ReceiveLeagueList(&entry);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         list = Open();
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->IsOpen());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         leagues.ClearLeagueList();
         leagues.ClearAppliedLeagues();
         leagues.ResetLeagueInfo();
@@ -102,7 +101,7 @@ protected:
             names.push_back(row[0]);
         return names;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     std::string SearchField(const char* member) const
     {
         VScaleformValue value;
@@ -112,8 +111,6 @@ protected:
 
     Testing::TempDir root;
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     LeagueListDialog_cl* list = nullptr;
 };
 

@@ -62,13 +62,12 @@ protected:
         uiText.Load();
         npc = objects.CreateNpc(hkvVec3(), kKeeperObject, kKeeperRow, "Keeper");
         ASSERT_NE(npc, nullptr);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         dialog = Dialog();
         ASSERT_NE(dialog, nullptr);
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         leagues.ResetLeagueInfo();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -122,14 +121,12 @@ protected:
         return ids;
     }
     std::string LastPage() const { return Calls(kManagerRoot, "SetType").back()[0]; }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{LeagueKeeperRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kManagingMaster, "Rowan");
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CNpc* npc = nullptr;
     LeagueManagerDialog_cl* dialog = nullptr;
 };

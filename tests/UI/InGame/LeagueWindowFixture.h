@@ -76,11 +76,10 @@ protected:
         PumpAndUpdate();
         ASSERT_TRUE(window->HasFlashRoot());
         leagues.SetServices({.serverTime = [] { return kNow; }});
-        ASSERT_TRUE(ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        GiveBackSocket(socket);
         leagues.ResetLeagueInfo();
         leagues.SetBoardCoolDown(0);
         leagues.ClearBoard();
@@ -155,7 +154,7 @@ protected:
     {
         ASSERT_TRUE(Container()->CallExternal(callback, args)) << callback;
     }
-    std::vector<PeerMessage> Sent() { return SentBeforeMarker(socket, peer); }
+    std::vector<PeerMessage> Sent() { return SentBeforeMarker(socket, Peer()); }
 
     TempDir root;
     CObjectMng objects;
@@ -163,7 +162,5 @@ protected:
     STLeagueMemberInfo me;
     LeagueInfoDialog_cl* window = nullptr;
     CLeagueManager& leagues = CLeagueManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    ProtocolPeer peer;
 };
 } // namespace Testing

@@ -122,7 +122,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         player.MoveReport().SetAllowed(true);
         CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kQuickPotion);
         CMySkillList::GetInstance().m_aGestureSlot = {kPeaceGesture, kBattleGesture, 0, 0, 0, 0};
@@ -134,7 +134,6 @@ protected:
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CMySkillList& skills = CMySkillList::GetInstance();
         skills.m_aQuickItem[0] = {};
         skills.m_aGestureSlot = {};
@@ -174,14 +173,12 @@ protected:
         return chat && !chat->GetLines().empty() ? chat->GetLines().back().text : std::u16string();
     }
     // What the client sent before a marker request, the marker left out.
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
     const Testing::CharacterTables tables{QuickActionRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(LocalPlayerQuickActionTest, AMazeThatForbidsItemsSaysSoAndSendsNothing)

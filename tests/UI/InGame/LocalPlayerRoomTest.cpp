@@ -57,12 +57,11 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         player.MoveReport().SetAllowed(true);
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CMyRoomMgr::GetInstance().Reset();
         CParty::GetInstance().DeleteParty();
         VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(2, 1.0f);
@@ -72,7 +71,7 @@ protected:
         InGamePanelFixture::TearDown();
     }
     // What the client sent before a marker request, the marker left out.
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     static Testing::CharacterTableRows Rows()
     {
@@ -106,8 +105,6 @@ protected:
     const Testing::CharacterTables tables{Rows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     const Testing::PlateShaders plateShaders;
 };
 

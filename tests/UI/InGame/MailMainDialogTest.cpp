@@ -76,7 +76,7 @@ protected:
         for (const uint16_t id : {2261, 2262, 2280, 2282, 52053, 52055})
             popups[id] = Testing::PopUpRow(id, 2);
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         Dialog()->Reset();
     }
     void TearDown() override
@@ -85,7 +85,6 @@ protected:
         MailMainDialog_cl::SetServerClock(nullptr);
         Vision::GetTimer()->SetTime(0.0f);
         if (InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>()) inventory->SetMoney(0);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     std::vector<std::string> Ids() const
@@ -101,15 +100,13 @@ protected:
     }
 
     const Testing::CharacterTables tables{MailRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(MailMainDialogTest, EqualTimesListByAscendingIdAndALaterTimeComesFirst)
 {
     MailMainDialog_cl* box = Open();
     ASSERT_NE(box, nullptr);
-    Testing::SentBeforeMarker(socket, peer);
+    Testing::SentBeforeMarker(socket, Peer());
     box->ReceiveMailList(MailMainDialog_cl::kReceivedTab, {Mail(9, 100), Mail(3, 100), Mail(20, 50), Mail(30, 200)},
                          1);
     box->RefreshList();
@@ -120,18 +117,18 @@ TEST_F(MailMainDialogTest, AListWhoseFinalByteIsZeroLeavesTheTabUnloadedAndItIsA
 {
     MailMainDialog_cl* box = Open();
     ASSERT_NE(box, nullptr);
-    auto opened = Testing::SentBeforeMarker(socket, peer);
+    auto opened = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].Sub(), 2) << "the received list is asked for";
     box->ReceiveMailList(MailMainDialog_cl::kSentTab, {Mail(5, 1)}, 0);
     ASSERT_TRUE(Click("onChangeMailTab", {1}));
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 1);
     EXPECT_NE(box->FindMail(5, MailMainDialog_cl::kSentTab), nullptr) << "the records stay";
     box->ReceiveMailList(MailMainDialog_cl::kSentTab, {}, 1);
     ASSERT_TRUE(Click("onChangeMailTab", {1}));
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "a complete list is only drawn";
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty()) << "a complete list is only drawn";
     EXPECT_EQ(Ids(), (std::vector<std::string>{"5"}));
 }
 
@@ -150,7 +147,7 @@ TEST_F(MailMainDialogTest, RefreshStaysOffUntilTheListAndTenSecondsAlsoAfterAnEr
         Vision::GetTimer()->SetTime(100.0f);
         ASSERT_TRUE(Click("onClickMailRefresh", {0}));
         EXPECT_EQ(LastCall("SetMailRefreshEnabled"), (std::vector<std::string>{"0", "false"}));
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().Sub(), 33);
         Vision::GetTimer()->SetTime(105.0f);
@@ -197,7 +194,7 @@ TEST_F(MailMainDialogTest, ReceiveAllStopsAtTheMoneyCapAndAtAFullInventoryWithou
     InventoryDialog_cl* inventory = panel->Find<InventoryDialog_cl>();
     ASSERT_NE(box, nullptr);
     ASSERT_NE(inventory, nullptr);
-    Testing::SentBeforeMarker(socket, peer);
+    Testing::SentBeforeMarker(socket, Peer());
     inventory->SetMoney(99'999'999'999'990);
     box->ReceiveMailList(MailMainDialog_cl::kReceivedTab, {Mail(1, 5, 11)}, 1);
     box->SetReceiveAllMode(1);
@@ -205,7 +202,7 @@ TEST_F(MailMainDialogTest, ReceiveAllStopsAtTheMoneyCapAndAtAFullInventoryWithou
     EXPECT_TRUE(GetMessageBox()->IsOpen(52055));
     EXPECT_EQ(box->GetReceiveAllMode(), 0);
     EXPECT_EQ(LastCall("SetAllRecBtnEnable"), (std::vector<std::string>{"true"}));
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
 }
 
 TEST_F(MailMainDialogTest, AMailWithAttachmentsLeftIsNotDeletedAndAnotherIsDeletedOnConfirmation)
@@ -213,15 +210,15 @@ TEST_F(MailMainDialogTest, AMailWithAttachmentsLeftIsNotDeletedAndAnotherIsDelet
     MailMainDialog_cl* box = Open();
     ASSERT_NE(box, nullptr);
     box->ReceiveMailList(MailMainDialog_cl::kReceivedTab, {Mail(1, 5, 0, kMailSword), Mail(2, 5)}, 1);
-    Testing::SentBeforeMarker(socket, peer);
+    Testing::SentBeforeMarker(socket, Peer());
     ASSERT_TRUE(Click("onClickDeleteMsgEvent", {"1"}));
     EXPECT_TRUE(GetMessageBox()->IsOpen(2262));
     GetMessageBox()->AnswerCurrent(true);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     ASSERT_TRUE(Click("onClickDeleteMsgEvent", {"2"}));
     EXPECT_TRUE(GetMessageBox()->IsOpen(2261));
     GetMessageBox()->AnswerCurrent(true);
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 7);
     Testing::PeerReader fields = sent[0].Reader();

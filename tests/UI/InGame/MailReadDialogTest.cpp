@@ -71,7 +71,7 @@ protected:
         for (const uint16_t id : {2261, 2268})
             popups[id] = Testing::PopUpRow(id, 2);
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         reader = Open();
         ASSERT_NE(reader, nullptr);
         inventory = FindDialog<InventoryDialog_cl>();
@@ -81,7 +81,6 @@ protected:
     {
         inventory->SetMoney(0);
         objects.DeleteAll();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     void RegisterMoreMovies() override
@@ -103,7 +102,7 @@ protected:
     std::vector<uint8_t> SentSubs()
     {
         std::vector<uint8_t> subs;
-        for (const auto& message : Testing::SentBeforeMarker(socket, peer))
+        for (const auto& message : Testing::SentBeforeMarker(socket, Peer()))
             subs.push_back(message.Sub());
         return subs;
     }
@@ -111,8 +110,6 @@ protected:
     const Testing::CharacterTables tables{ReadRows()};
     CObjectMng objects;
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     MailReadDialog_cl* reader = nullptr;
     InventoryDialog_cl* inventory = nullptr;
 };
@@ -142,10 +139,10 @@ TEST_F(MailReadDialogTest, TakingStopsAtTheMoneyCapAndOtherwiseAsksTheServer)
     inventory->SetMoney(99'999'999'999'990);
     ASSERT_TRUE(DialogMovie()->CallExternal("onMailReadAcceptGift", {}));
     EXPECT_TRUE(GetMessageBox()->IsOpen(52055));
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     inventory->SetMoney(0);
     ASSERT_TRUE(DialogMovie()->CallExternal("onMailReadAcceptGift", {}));
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 5);
 }
@@ -301,7 +298,7 @@ TEST_F(MailReadDialogTest, SavingAsksFirstAndIsRefusedForAnUnsavedItemAKindFourM
         EXPECT_EQ(GetMessageBox()->IsOpen(2268), c.asked);
         if (!c.asked) continue;
         GetMessageBox()->AnswerCurrent(true);
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Sub(), 18);
         Testing::PeerReader fields = sent[0].Reader();
@@ -309,7 +306,7 @@ TEST_F(MailReadDialogTest, SavingAsksFirstAndIsRefusedForAnUnsavedItemAKindFourM
         EXPECT_EQ(fields.U64(), 41u);
         EXPECT_FALSE(reader->IsOpen());
     }
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     box->Reset();
 }
 
@@ -340,7 +337,7 @@ TEST_F(MailReadDialogTest, DeletingAsksByTheModeAndSendsTheModesRequest)
         for (const uint16_t id : {2261, 2262})
             EXPECT_EQ(GetMessageBox()->IsOpen(id), id == c.popupId) << id;
         if (c.popupId != 0) GetMessageBox()->AnswerCurrent(true);
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         std::vector<uint8_t> subs;
         for (const auto& message : sent)
             subs.push_back(message.Sub());
@@ -382,7 +379,7 @@ TEST_F(MailReadDialogTest, AReplyAndARewriteOpenTheWriterAtThePostBoxsNpc)
         EXPECT_FALSE(reader->IsOpen());
         inventory->SetMoney(1000);
         writer->OnSend(u"Wren", u"Hi", u"there");
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Sub(), 3);
         EXPECT_EQ(sent[0].Reader().U32(), kPostBoxObject) << "the mail goes from the post box";

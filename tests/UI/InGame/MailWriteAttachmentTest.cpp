@@ -45,7 +45,7 @@ protected:
             popups[id] = Testing::PopUpRow(id, 1);
         uiStrings[55304] = u"That item cannot be mailed.";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         // No trade password asked: a mail of value goes at once.
         CServerOptionManager::GetInstance().Release();
         inventory = FindDialog<InventoryDialog_cl>();
@@ -61,14 +61,11 @@ protected:
     {
         inventory->ClearKind(kCommonKind);
         inventory->SetMoney(0);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     VUserInterfaceItem* Held(int32_t slot) const { return inventory->GetSlot(kCommonKind, slot); }
 
     const Testing::CharacterTables tables{AttachmentRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     MailWriteDialog_cl* writer = nullptr;
 };
@@ -111,7 +108,7 @@ TEST_F(MailWriteAttachmentTest, AnItemThatLeftTheInventoryIsNeitherSentNorCharge
     // Two attachments cost 1,300; the one left costs 600.
     inventory->SetMoney(700);
     writer->OnSend(u"Ash", u"Hi", u"a ring");
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 3);
     Testing::PeerReader fields = sent[0].Reader();
@@ -134,7 +131,7 @@ TEST_F(MailWriteAttachmentTest, ATooShortReceiverKeepsTheWindowAndWhatWasWritten
     EXPECT_TRUE(GetMessageBox()->IsOpen(2267));
     EXPECT_TRUE(writer->IsOpen());
     EXPECT_EQ(writer->GetMoney(), 10);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
 }
 
 TEST_F(MailWriteAttachmentTest, WhileOpenTheWindowTakesTheInventoryClicksAndTheBodysFocusTheTextInput)

@@ -101,7 +101,7 @@ protected:
             popups[popup] = Testing::PopUpRow(popup, 2, 1, 1, {1, 1});
         popups[20005].durationSeconds = 60; // the penalty's box counts its time
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         player.SetLevel(30);
         player.Status().Fp().SetFPInfo(30, 10, 5, 0);
         WorldResourceHandler::GetInstance().m_currentWorldId = 2;
@@ -122,7 +122,6 @@ protected:
         CPartyMatchingManager::GetInstance().SetView(nullptr);
         BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseNone);
         CSharePointManager::GetInstance().Init();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -134,7 +133,7 @@ protected:
     }
     size_t SentOf(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(socket, peer, main, sub).size();
+        return Testing::SentOfKindBeforeMarker(socket, Peer(), main, sub).size();
     }
     void Member(const char16_t* name, bool login, int32_t map)
     {
@@ -160,8 +159,6 @@ protected:
     const Testing::CharacterTables tables{{}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 42, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     std::set<int32_t> cleared;
     MazeEnterUI_cl* entrance = nullptr;
 };

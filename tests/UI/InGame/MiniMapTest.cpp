@@ -76,11 +76,10 @@ protected:
     }
     void TearDown() override
     {
-        Socket().SetChannelList({});
+        socket.SetChannelList({});
         InGamePanelFixture::TearDown();
         IMiniMapSectorHost::Install(nullptr);
     }
-    static CQMSocket& Socket() { return CPacketParser::GetInstance().GetSocket(); }
     Args Calls(const std::string& function, size_t from = 0) const
     {
         return InGamePanelFixture::Calls("MinimapPanel", function, from);
@@ -161,7 +160,7 @@ TEST_F(MiniMapTest, TheWheelScalesTheMapBetweenOneAndThreeAndTheZoomOnlySteps)
 
 TEST_F(MiniMapTest, TheChannelMenuMarksAChannelByItsPlaceInTheServersList)
 {
-    Socket().SetChannelList({3, 5, 8});
+    socket.SetChannelList({3, 5, 8});
     const size_t before = CallCount();
     minimap->SetChanelSelect(8);
     minimap->SetChanelSelect(4);
@@ -192,18 +191,16 @@ TEST_F(MiniMapTest, TheChannelMenuNamesEachChannelOfTheRecordInItsOrderWithItsSt
 
 TEST_F(MiniMapTest, AChannelFromTheMenuIsAskedOfTheServerAndOneBeyondTheListIsNot)
 {
-    Testing::ProtocolPeer peer;
-    ASSERT_TRUE(Testing::ConnectToPeer(Socket(), peer));
-    Socket().SetChannelList({3, 5, 8});
+    ASSERT_TRUE(ConnectPeer());
+    socket.SetChannelList({3, 5, 8});
     Call("onChanelMenuChange", {3});
     Call("onChanelMenuChange", {-1});
     Call("onChanelMenuChange", {1});
-    const auto sent = Testing::SentBeforeMarker(Socket(), peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u) << "index 3 is beyond the list and -1 before it";
     EXPECT_EQ(sent[0].Main(), 241);
     EXPECT_EQ(sent[0].Sub(), 2);
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{5, 0}));
-    Testing::GiveBackSocket(Socket());
 }
 
 TEST_F(MiniMapTest, TheFramesButtonAsksForTheWorldMap)
@@ -297,14 +294,14 @@ protected:
 
     // A member online on the map of the location the party holds for the player, on the player's channel moved
     // by `otherChannel`.
-    static void JoinParty(uint32_t id, bool online = true, int32_t otherChannel = 0)
+    void JoinParty(uint32_t id, bool online = true, int32_t otherChannel = 0)
     {
         SPartyInfo member;
         member.entry = SPartyInfo::kMessageEntry;
         member.memberId = id;
         member.login = online;
         member.mapId = static_cast<int16_t>(static_cast<uint16_t>(CParty::GetInstance().GetOwnLocation() >> 32));
-        member.channel = Socket().GetChannel() + otherChannel;
+        member.channel = socket.GetChannel() + otherChannel;
         CParty::GetInstance().AddMember(member);
     }
 
@@ -558,7 +555,7 @@ TEST_F(MiniMapViewTest, OnlyPartyMembersOnlineOnThePlayersMapAndChannelShowInThe
 TEST_F(MiniMapViewTest, OnlyForceMembersPresentOnThePlayersMapAndChannelShowInThePartyLayer)
 {
     minimap->LoadSceneMap(u"Map/View");
-    const int32_t channel = Socket().GetChannel();
+    const int32_t channel = socket.GetChannel();
     const struct
     {
         uint32_t id;
@@ -640,7 +637,7 @@ TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnC
         league.SetMembers(&member);
         ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, id, false, 0).GetPtr(), nullptr);
     }
-    const auto channel = static_cast<uint8_t>(Socket().GetChannel());
+    const auto channel = static_cast<uint8_t>(socket.GetChannel());
     league.SetMemberLocation(51, static_cast<uint16_t>(world), channel);
     league.SetMemberLocation(52, static_cast<uint16_t>(world + 1), channel); // another map
     ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 530, 0), "Mate", 1, 54, false, 0).GetPtr(), nullptr);

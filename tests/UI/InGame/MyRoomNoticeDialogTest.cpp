@@ -129,11 +129,10 @@ protected:
         // The room manager reads the server clock as start-up lets it.
         CMyRoomMgr::GetInstance().SetServices(
             {.serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CGeneral::GetInstance()->m_iAccountKey = 0;
         CMyRoomNoticeManager::GetInstance().Clear();
         CMyRoomMgr::GetInstance().SetServices({});
@@ -144,7 +143,7 @@ protected:
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     std::vector<BoardTexts> On(const std::string& function) const
     {
         return Calls(MyRoomNoticeDialog_cl::kRootClip, function);
@@ -173,8 +172,6 @@ protected:
     const Testing::CharacterTables tables{BoardRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(MyRoomNoticeDialogTest, TheWaitingTimeIsShownInWholeMinutesAndAtLeastOne)

@@ -211,7 +211,7 @@ protected:
         uiStrings[21027] = u"Reached";
         uiStrings[21028] = u"Ahead";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         // As start-up binds it: the talk asks the process's cut-scene manager.
         GetUIEnvironment().isCutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
         player.SetClassId(1);
@@ -237,7 +237,6 @@ protected:
         g_Process.cutSceneManager.reset();
         quests.ClearQuestData();
         CCustomerGradeMgr::GetInstance().Clear();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -255,7 +254,7 @@ protected:
         const auto calls = Calls(NPCTalkDialog_cl::kRootClip, function);
         return calls.empty() ? std::vector<std::string>{"(not called)"} : calls.back();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // Fills every slot of a kind but the last `free` with swords.
     void Fill(int32_t kind, int32_t free)
     {
@@ -275,9 +274,7 @@ protected:
     CNpc* npc = nullptr;
     InventoryDialog_cl* inventory = nullptr;
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 };
 
 TEST_F(NPCTalkDialogTest, OpeningForTheNpcGreetsLocksTheInputAndMarksTheNpcAsTalking)

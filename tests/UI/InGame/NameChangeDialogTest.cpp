@@ -77,7 +77,7 @@ protected:
             popups[id].buttonCount = 2;
         }
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         STLeagueInfo league;
@@ -89,7 +89,6 @@ protected:
     {
         inventory->ClearKind(2);
         CLeagueManager::GetInstance().Reset();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     NameChangeDialog_cl* OpenWith(int32_t itemId)
@@ -98,11 +97,9 @@ protected:
         panel->Find<NameChangeDialog_cl>()->SetSourceItem({2, 3}, 930);
         return Open();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{Rows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 

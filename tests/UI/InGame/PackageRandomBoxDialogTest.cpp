@@ -49,7 +49,7 @@ protected:
         }
         uiStrings[45313] = u"Open {0}";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         box = panel->Find<PackageRandomBoxDialog_cl>();
         ASSERT_NE(inventory, nullptr);
@@ -59,7 +59,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     static Testing::CharacterTableRows Rows()
@@ -146,11 +145,9 @@ protected:
         for (int32_t slot = 0; slot < size - empty; ++slot)
             if (!inventory->GetSlot(2, slot)) inventory->UpdateSlotItem(2, slot, BoxRecord(kBoxSword, 1, 5000 + slot));
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{Rows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     PackageRandomBoxDialog_cl* box = nullptr;
 };

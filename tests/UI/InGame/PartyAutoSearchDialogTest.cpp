@@ -16,6 +16,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/DialogFixture.h"
@@ -33,13 +34,16 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
+        // The panel's own frames pass no time, whatever frame an earlier test left the engine's timer on: the
+        // window's time is what the test hands it.
+        Vision::GetTimer()->SetTimeDifference(0.0f);
         const std::pair<uint16_t, const char16_t*> texts[] = {{769, u"sec"}, {31061, u"Cancel"},
                                                                {31064, u"Matched"}, {90, u"Sure?"}, {91, u"Yes"},
                                                                {92, u"No"}};
         for (const auto& [id, text] : texts) uiStrings[id] = text;
         popups[20004] = Testing::PopUpRow(20004, 2, 90, 90, {91, 92});
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         matching.SetView(&PartyMatchingHost::GetInstance());
         window = Open();
         ASSERT_NE(window, nullptr);
@@ -49,7 +53,6 @@ protected:
     {
         matching.ClearMatchedMembers();
         matching.SetView(nullptr);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -76,7 +79,7 @@ protected:
     size_t ExitsSent()
     {
         size_t exits = 0;
-        for (const auto& message : Testing::SentBeforeMarker(socket, peer))
+        for (const auto& message : Testing::SentBeforeMarker(socket, Peer()))
             exits += message.Main() == 18 && message.Sub() == 49 ? 1 : 0;
         return exits;
     }
@@ -89,8 +92,6 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kOwnId, "Rowan");
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     PartyAutoSearchDialog_cl* window = nullptr;
 };
 

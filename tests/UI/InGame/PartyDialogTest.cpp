@@ -73,7 +73,7 @@ protected:
     {
         DialogFixture::SetUp();
         ISystemMenuWorld::Install(&world);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         frame = Dialog();
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(frame->HasFlashRoot());
@@ -89,7 +89,6 @@ protected:
         CHelperDatacontroller::GetInstance().ClearSummonedHelpers();
         CCommunityManager::GetInstance().Clear();
         ISystemMenuWorld::Install(nullptr);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -120,15 +119,15 @@ protected:
         const Args calls = Calls(kIconManager, "RightMenuOpen");
         return calls.empty() ? Texts{"(not opened)"} : calls.back();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The leave requests sent up to now: the shared marker is a leave itself, so these are counted behind a
     // marker of their own (the matching exit, which the party frame never sends).
     size_t LeavesSent()
     {
         socket.send_eSUB_CMD_PARTY_MATCHING_EXIT();
-        EXPECT_TRUE(peer.WaitFor(18, 49).has_value());
-        const size_t leaves = peer.ReceivedOf(18, 5).size();
-        peer.ClearReceived();
+        EXPECT_TRUE(Peer().WaitFor(18, 49).has_value());
+        const size_t leaves = Peer().ReceivedOf(18, 5).size();
+        Peer().ClearReceived();
         return leaves;
     }
     MessageBoxDialog_cl& Box() const { return *GetMessageBox(); }
@@ -138,8 +137,6 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kMyId, "Rowan");
     CParty& party = CParty::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     PartyDialog_cl* frame = nullptr;
 };
 

@@ -109,14 +109,13 @@ protected:
         matching.SetView(&PartyMatchingHost::GetInstance());
         matching.Reset();
         PartySearchDialog_cl::SetPlaySceneQuery([this] { return playSceneCurrent; });
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         PartySearchDialog_cl::SetPlaySceneQuery(nullptr);
         if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>()) minimap->GetMapIcons().Clear(MapIconLayer_Portal);
         VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
-        Testing::GiveBackSocket(socket);
         matching.Reset();
         matching.SetView(nullptr);
         CParty::GetInstance().DeleteParty();
@@ -128,7 +127,7 @@ protected:
     std::vector<std::pair<int, int>> SentIds()
     {
         std::vector<std::pair<int, int>> ids;
-        for (const auto& message : Testing::SentBeforeMarker(socket, peer)) ids.emplace_back(message.Main(), message.Sub());
+        for (const auto& message : Testing::SentBeforeMarker(socket, Peer())) ids.emplace_back(message.Main(), message.Sub());
         return ids;
     }
     MessageBoxDialog_cl& Box() const { return *GetMessageBox(); }
@@ -169,8 +168,6 @@ protected:
     bool playSceneCurrent = true;
     CObjectMng objects;
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(PartySearchDialogTest, TheDefaultLevelsSpanTenAroundThePlayersLevelWithinOneAnd55)
@@ -224,7 +221,7 @@ TEST_F(PartySearchDialogTest, ANewPostingIsCheckedInOrderAndSentWhole)
         SCOPED_TRACE(c.box);
         const size_t before = CallCount(kClip);
         DialogMovie()->CallExternal("onPopupConfirmBtnClick", c.args);
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         if (c.box != 0)
         {
             EXPECT_TRUE(sent.empty());
@@ -354,7 +351,7 @@ TEST_F(PartySearchDialogTest, ARegistrationAsksFirstAndSendsThePortalOfItsIndex)
     EXPECT_TRUE(SentIds().empty()) << "the other button sends nothing";
     DialogMovie()->CallExternal("onClickRegisterConfirm", {5});
     Box().AnswerCurrent(true);
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 64);
     EXPECT_EQ(sent[0].Reader().U32(), 0u) << "an index out of range is 'any'";

@@ -76,11 +76,10 @@ protected:
         DialogFixture::SetUp();
         matching.SetView(&PartyMatchingHost::GetInstance());
         matching.Reset();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         matching.Reset();
         matching.SetView(nullptr);
         DialogFixture::TearDown();
@@ -95,8 +94,6 @@ protected:
 
     Testing::TempDir root;
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(PartySupporterDialogTest, TheArrivingMovieListsTheApplicationsByIdWithTheirPlaceClassAndMinutes)
@@ -151,7 +148,7 @@ TEST_F(PartySupporterDialogTest, TheLeaderAcceptsOrRejectsAnApplicantByItsId)
     {
         SCOPED_TRACE(std::string(c.callback) + " with " + std::to_string(c.args.size()) + " values");
         DialogMovie()->CallExternal(c.callback, c.args);
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         if (c.sub == 0)
         {
             EXPECT_TRUE(sent.empty());

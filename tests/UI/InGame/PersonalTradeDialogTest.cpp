@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -67,7 +68,9 @@ protected:
         for (const uint16_t id : {3011, 3012, 3027})
             popups[id] = Testing::PopUpRow(id, 2, id);
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        // No switches from the server, so the trade password lets every trade through, whatever an earlier test set.
+        CServerOptionManager::GetInstance().Release();
+        ASSERT_TRUE(ConnectPeer());
         partner = objects.CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, kTradePartner, false, 0).GetPtr();
         ASSERT_NE(partner, nullptr);
         partner->SetID(kTradePartner);
@@ -78,7 +81,6 @@ protected:
     {
         inventory->ClearKind(InventoryDialog_cl::kBagContainer);
         inventory->SetMoney(0);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -92,7 +94,7 @@ protected:
         (void)Sent();
         return trade;
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     std::vector<std::vector<std::string>> TradeCalls(const std::string& function) const
     {
         std::vector<std::vector<std::string>> calls;
@@ -110,8 +112,6 @@ protected:
     const Testing::CharacterTables tables{TradeWindowRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, kTradeMe, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CPlayer* partner = nullptr;
     InventoryDialog_cl* inventory = nullptr;
 };
@@ -234,7 +234,7 @@ TEST_F(PersonalTradeDialogTest, ARequestWithoutTheInventorysPasswordGateIsNotSen
 {
     PersonalTradeDialog_cl* trade = Dialog();
     (void)Sent();
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     panel->SetNoHud(true);
     trade->RequestTrade(kTradePartner);
     panel->SetNoHud(false);

@@ -102,7 +102,7 @@ protected:
              TrackerCondition(kTrackerToBox, 0, QuestAlram::kNaviEventBox, 2)});
         tables.ReplaceTable<tb_Navigation_Warpmap>(
             "tb_Navigation_Warpmap", {TrackerWarp(1, kTrackerPortalAB, 1, 2), TrackerWarp(2, kTrackerPortalBC, 2, 3)});
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         quests.ClearQuestData();
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         world.m_zoneKind = 0;
@@ -118,7 +118,6 @@ protected:
         WorldResourceHandler::GetInstance().m_zoneKind = 0;
         WorldResourceHandler::GetInstance().m_currentWorldId = 0;
         quests.ClearQuestData();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -159,7 +158,7 @@ protected:
     std::vector<std::pair<uint32_t, uint32_t>> HelperRequests()
     {
         std::vector<std::pair<uint32_t, uint32_t>> requests;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, Peer()))
             if (message.Main() == 21 && message.Sub() == 9)
             {
                 Testing::PeerReader reader = message.Reader();
@@ -173,9 +172,7 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 };
 
 TEST_F(QuestAlramDialogTest, AnEighthTrackedEpisodeIsNotAddedNorIsOneTwice)

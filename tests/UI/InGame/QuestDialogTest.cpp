@@ -146,7 +146,7 @@ protected:
         uiStrings[49975] = u"{0} (Lv.{1})";
         uiStrings[49986] = u" (done)";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         player.SetLevel(36);
         quests.ClearQuestData();
     }
@@ -154,7 +154,6 @@ protected:
     {
         quests.ClearQuestData();
         CDailyMissionMgr::GetInstance().ClearMissionUI();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -197,7 +196,7 @@ protected:
         const auto calls = Of(function);
         return calls.empty() ? std::vector<std::string>{"(not called)"} : calls.back();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The elements of an array argument of the function's last call, each as text.
     std::vector<std::string> LastArray(const std::string& function, size_t argument) const
     {
@@ -222,9 +221,7 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 };
 
 TEST_F(QuestDialogTest, TheListOrdersMainHiddenSubWithTheHigherLevelFirstAndSelectsTheLast)

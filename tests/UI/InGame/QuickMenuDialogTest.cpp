@@ -52,7 +52,7 @@ protected:
             popups[popup] = Testing::PopUpRow(popup, 2, 1, 1, {1, 1});
         uiStrings[1] = u"x";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         menu = Dialog();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->HasFlashRoot());
@@ -67,7 +67,6 @@ protected:
         CMyRoomMgr::GetInstance().SetRoomIndex(0, 0);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         DialogFixture::TearDown();
     }
     void Click(const char* callback, double value) const
@@ -83,7 +82,6 @@ protected:
 
     const Testing::CharacterTables tables{{}};
     CObjectMng objects;
-    Testing::ProtocolPeer peer;
     QuickMenuDialog_cl* menu = nullptr;
 };
 
@@ -253,7 +251,7 @@ TEST_F(QuickMenuDialogTest, ALevelAndMoneyJustEnoughCreateTheRoomAndOneCoinLessR
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 22000);
     GetMessageBox()->AnswerCurrent(true);
     EXPECT_TRUE(GetMessageBox()->HasReservation()) << "pop-up 22003 opens after the box";
-    EXPECT_TRUE(peer.ReceivedOf(38, 16).empty());
+    EXPECT_TRUE(Peer().ReceivedOf(38, 16).empty());
 
     PumpAndUpdate();
     GetMessageBox()->AnswerCurrent(false);
@@ -262,7 +260,7 @@ TEST_F(QuickMenuDialogTest, ALevelAndMoneyJustEnoughCreateTheRoomAndOneCoinLessR
     Click("onClickQuickMenu", QuickMenuDialog_cl::kOwnRoomButton);
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 22000);
     GetMessageBox()->AnswerCurrent(true);
-    const std::optional<Testing::PeerMessage> create = peer.WaitFor(38, 16);
+    const std::optional<Testing::PeerMessage> create = Peer().WaitFor(38, 16);
     ASSERT_TRUE(create.has_value());
     EXPECT_EQ(create->Reader().U32(), 1u);
 }

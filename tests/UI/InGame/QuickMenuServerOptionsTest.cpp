@@ -94,7 +94,7 @@ TEST_F(QuickMenuServerOptionsTest, TheRaidSwitchHidesTheRankingWindowsRaidTowerA
 
 TEST_F(QuickMenuServerOptionsTest, ASwitchTheMenuDoesNotOfferIsLogged)
 {
-    const Testing::LogCapture log;
+    const Testing::LogCapture& log = CaptureLog();
     menu->SetEnableContents(5, false);
     EXPECT_TRUE(log.Contains("QuickMenuDialog_cl::SetEnableContents invalid index(5)"));
     EXPECT_TRUE(Calls(QuickMenuDialog_cl::kRootClip, "PushHideBtnIndex", filled).empty());

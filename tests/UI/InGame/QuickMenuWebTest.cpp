@@ -50,7 +50,7 @@ protected:
         OS::Testing::TakeShellRequests();
         OS::Testing::SetMonotonicMicroseconds(kWebWaitSecond);
         OS::Testing::TakeSleptMicroseconds();
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         menu = Dialog();
         ASSERT_NE(menu, nullptr);
     }
@@ -60,10 +60,8 @@ protected:
         OS::Testing::ResetWindow();
         OS::SetWindowMinimized(false);
         OS::Testing::TakeShellRequests();
-        OS::Testing::UseSystemClocks();
         WorldResourceHandler::GetInstance().m_zoneKind = 0;
         WorldResourceHandler::GetInstance().m_mazeKind = 14;
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         DialogFixture::TearDown();
     }
     // The web cash shop loads its movie on its first opening.
@@ -76,10 +74,9 @@ protected:
     }
     size_t SentCount(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer, main, sub).size();
+        return Testing::SentOfKindBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer(), main, sub).size();
     }
 
-    Testing::ProtocolPeer peer;
     QuickMenuDialog_cl* menu = nullptr;
 };
 

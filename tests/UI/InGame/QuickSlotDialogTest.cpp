@@ -101,13 +101,12 @@ protected:
         bar = Dialog();
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->HasFlashRoot());
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         CMySkillList::GetInstance().SetInGamePanel(nullptr);
         ResetLists();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -132,7 +131,7 @@ protected:
         return Calls(QuickSlotDialog_cl::kRootClipName, function);
     }
     size_t BarCallCount() const { return CallCount(QuickSlotDialog_cl::kRootClipName); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // A card of the skill window standing on bar place `place`.
     void PutCardOnBar(int32_t place, int32_t cardId)
     {
@@ -144,8 +143,6 @@ protected:
     const Testing::CharacterTables tables{BarRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     QuickSlotDialog_cl* bar = nullptr;
 };
 

@@ -118,14 +118,13 @@ protected:
         rankings.Clear();
         rankings.Init();
         rankings.SetView(&RankingView::GetInstance());
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         ranking = Open();
         ASSERT_NE(ranking, nullptr);
         ASSERT_TRUE(ranking->IsOpen());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         rankings.SetPreviousSeason(false);
         rankings.Clear();
         rankings.SetView(nullptr);
@@ -160,7 +159,7 @@ protected:
     std::vector<std::string> MyRewardLine() const { return Calls(kPopupRoot, "SetMyRewardInfo").back(); }
     std::vector<Testing::PeerMessage> Sent(uint8_t main, uint8_t sub)
     {
-        return Testing::SentOfKindBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer, main, sub);
+        return Testing::SentOfKindBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer(), main, sub);
     }
     void ReceiveBoard(uint16_t myRank, std::vector<STRankTimeAttackInfo> rankers = {})
     {
@@ -184,8 +183,7 @@ protected:
 
     Testing::CharacterTables tables{PopupRows()};
     CRankingManager& rankings = CRankingManager::GetInstance();
-    Testing::ProtocolPeer peer;
-    Testing::LogCapture logs;
+    Testing::LogCapture& logs = CaptureLog();
     RankingListDialog_cl* ranking = nullptr;
 };
 

@@ -102,11 +102,10 @@ protected:
         PumpAndUpdate();
         ferryman = objects.CreateNpc(hkvVec3(0, 50, 0), kFerrymanId, kFerrymanRow, "Ferryman");
         ASSERT_NE(ferryman, nullptr);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         RegionalMovementDialog_cl::TravelButtonList().DeleteAll();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -125,14 +124,12 @@ protected:
         EXPECT_TRUE(TravelMapMovie(map)->CallExternal("onRegionalMovementIconClick", {static_cast<int>(key)}));
         MessageBoxDialog_cl* box = GetMessageBox();
         if (box && box->IsOpen(RegionalMovementDialog_cl::kConfirmBox)) box->AnswerCurrent(true);
-        return Testing::SentBeforeMarker(socket, peer);
+        return Testing::SentBeforeMarker(socket, Peer());
     }
 
     const Testing::CharacterTables tables{TravelRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CNpc* ferryman = nullptr;
 };
 

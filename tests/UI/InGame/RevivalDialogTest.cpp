@@ -159,11 +159,10 @@ protected:
         player.Stats().SetMaxHP(200.0f);
         player.SetHP(200.0f);
         EnterMaze(kPlainMaze, 0);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         CMyRoomMgr::GetInstance().Reset();
@@ -217,14 +216,12 @@ protected:
         return count;
     }
     // What the client sent before a marker request, the marker left out.
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
     const Testing::CharacterTables tables{RevivalRows(kWithMeans)};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 using RevivalDialogTest = RevivalFixture<false>;
@@ -505,7 +502,6 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentAtMostOnceInTenSecondsA
     }
     CHelperDatacontroller::GetInstance().ClearSummonedHelpers();
     CParty::GetInstance().DeleteParty();
-    OS::Testing::UseSystemClocks();
 }
 
 TEST_F(RevivalDialogTest, LeavingTheMazeNamesTheDistrictItsEscapeBoxLeadsToAndWithoutOneNone)

@@ -135,7 +135,7 @@ protected:
         uiStrings[458] = u"Repair the worn items for {0}?";
         uiStrings[464] = u"Nothing to repair.";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         MakeNpc();
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
@@ -145,7 +145,6 @@ protected:
     {
         inventory->ClearKind(InventoryDialog_cl::kBagContainer);
         CCustomerGradeMgr::GetInstance().ResetShopItemCounts();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -207,8 +206,6 @@ protected:
     const Testing::CharacterTables tables{ShopItemRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     CNpc* npc = nullptr;
     InventoryDialog_cl* inventory = nullptr;
 };
@@ -221,7 +218,7 @@ TEST_F(ShopDialogTest, ANinthGoodsTabAndASixteenthSubTabAreLeftOutWithALogLine)
     for (uint16_t sub = 101; sub <= 115; ++sub)
         rows.push_back(ShopRow(sub, 1, sub, kMerchantPotion));
     UseShopRows(rows);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     ShopDialog_cl* shop = OpenByNpc();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->GetTabCount(), 9) << "eight goods tabs and the buy-back tab";
@@ -240,7 +237,7 @@ TEST_F(ShopDialogTest, ATabIndexTheShopDoesNotHaveIsIgnored)
     UseShopRows({ShopRow(1, 1, 100, kMerchantPotion), ShopRow(2, 2, 100, kMerchantPotion)});
     ShopDialog_cl* shop = OpenByNpc();
     ASSERT_NE(shop, nullptr);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     ASSERT_TRUE(ShopMovie()->CallExternal("onChangeShopTab", {1}));
     EXPECT_EQ(shop->GetCurrentTab(), 1);
     ASSERT_TRUE(ShopMovie()->CallExternal("onChangeShopTab", {99}));
@@ -299,7 +296,7 @@ TEST_F(ShopDialogTest, AFullBagOffersWhatItsStackTakesAndTheOkSendsThePurchase)
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->CheckCanBuy(GameTableManager::GetInstance()->GetItem(kMerchantPotion), 1, 2, 1), 5)
         << "the stack of fifteen takes five more";
-    (void)Testing::SentBeforeMarker(socket, peer);
+    (void)Testing::SentBeforeMarker(socket, Peer());
     ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
     EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
     const std::vector<std::string> box = LastCall("OpenTradeMessageBox");
@@ -307,7 +304,7 @@ TEST_F(ShopDialogTest, AFullBagOffersWhatItsStackTakesAndTheOkSendsThePurchase)
     EXPECT_EQ(box[6], "5") << "the count box offers at most five";
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {3}));
     EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 9);
     EXPECT_EQ(sent[0].Sub(), 1);
@@ -319,11 +316,11 @@ TEST_F(ShopDialogTest, ADoubleClickedStackIsSoldWholeThroughTheCountBox)
 {
     ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, 3, Record(kMerchantPotion, 20, 960)));
     ASSERT_NE(OpenByNpc(), nullptr);
-    (void)Testing::SentBeforeMarker(socket, peer);
+    (void)Testing::SentBeforeMarker(socket, Peer());
     EXPECT_TRUE(inventory->DoubleClickItem(3));
     EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxSell);
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 9);
     EXPECT_EQ(sent[0].Sub(), 2);
@@ -390,9 +387,9 @@ TEST_F(ShopDialogTest, ClosingTheShopEndsTheRepairCursorAndTakesItsCountBoxAway)
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0) << "no repair cursor without a shop";
     EXPECT_EQ(panel->CountBoxes().GetTradeBoxState(), 0);
     EXPECT_EQ(CountCalls("CloseTradeMessageBox"), closes + 1) << "the count box leaves the screen";
-    (void)Testing::SentBeforeMarker(socket, peer);
+    (void)Testing::SentBeforeMarker(socket, Peer());
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
 }
 
 TEST_F(ShopDialogTest, TheBuyBackTabIsRedrawnWhenTheServerAddsOrRemovesAnEntry)
@@ -464,9 +461,9 @@ TEST_F(ShopDialogTest, TheRepairButtonsCountTheBagAndTheWornItemsAtTheCreditsDis
         for (const auto& arg : LastCall("OpenMessageBox"))
             shown = shown || arg == c.text;
         EXPECT_TRUE(shown);
-        (void)Testing::SentBeforeMarker(socket, peer);
+        (void)Testing::SentBeforeMarker(socket, Peer());
         GetMessageBox()->AnswerCurrent(true);
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         if (c.popup == 464)
         {
             EXPECT_TRUE(sent.empty());
@@ -493,10 +490,10 @@ TEST_F(ShopDialogTest, AnNpcThatLeavesTheWorldClosesItsShopWhichKeepsOnlyItsObje
     EXPECT_EQ(shop->GetNpcObjectId(), static_cast<int32_t>(kMerchantNpcObject));
     panel->Toggle(ShopDialog_cl::kDialogType, nullptr);
     ASSERT_TRUE(shop->IsOpen()) << "opened again without an NPC";
-    (void)Testing::SentBeforeMarker(socket, peer);
+    (void)Testing::SentBeforeMarker(socket, Peer());
     EXPECT_TRUE(inventory->DoubleClickItem(3));
     ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {2}));
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 2);
     const std::vector<uint8_t> fields = sent[0].Fields();
@@ -523,7 +520,7 @@ TEST_F(ShopDialogTest, TheListRowsShowTheirItemsTooltipUntilThePointerLeaves)
         ASSERT_TRUE(ShopMovie()->CallExternal("onOutShopList", {}));
         EXPECT_FALSE(shop->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen);
     }
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     ASSERT_TRUE(ShopMovie()->CallExternal("onOverShopList", {5}));
     EXPECT_FALSE(shop->GetRuntimeFlags() & QuillmarshDialogBase_cl::kRuntimeTooltipOpen);
     EXPECT_TRUE(log.Contains("ShopDialog_cl::ShowRepurchaseTooltip: no entry 5"));
@@ -563,9 +560,9 @@ TEST_F(ShopDialogTest, TheCountBoxsOkBuysWhatItWasOpenedForWhateverTabIsShownThe
         ASSERT_TRUE(ShopMovie()->CallExternal("onClickShopListBuy", {0}));
         ASSERT_EQ(panel->CountBoxes().GetTradeBoxState(), ShopDialog_cl::kTradeBoxBuy);
         ASSERT_TRUE(ShopMovie()->CallExternal("onChangeShopTab", {c.okTab}));
-        (void)Testing::SentBeforeMarker(socket, peer);
+        (void)Testing::SentBeforeMarker(socket, Peer());
         ASSERT_TRUE(Container()->CallExternal("onConfirmTradeMessage", {1}));
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].Main(), 9);
         EXPECT_EQ(sent[0].Sub(), c.sub);

@@ -140,7 +140,7 @@ protected:
             pending = {};
         SetEntry(0, kWindowSlash1, 0, 2);
         SetEntry(1, kWindowGuard, 1, 1);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
@@ -148,7 +148,6 @@ protected:
         CMySkillList::GetInstance().Reset();
         for (auto& pending : CMySkillList::GetInstance().GetPendingSkillSlots())
             pending = {};
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -174,13 +173,11 @@ protected:
     {
         return DialogMovie()->CallExternal(method, args);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{WindowSkillRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(SkillDialogTest, ClosingSendsOnlyTheChangedKeysCompactedAndTheDeckBonusesEveryTime)
@@ -292,7 +289,7 @@ TEST_F(SkillDialogTest, AWalkAlongALoopOfTwoRowsEndsWithItsLogLine)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         c.walk();
         bool logged = false;
         for (const std::string& line : log.Lines())

@@ -108,12 +108,11 @@ protected:
         SetEntry(1, kPopupGuard1, 1, 0);
         SetEntry(2, kPopupKick2, 2, static_cast<int32_t>(kPopupKickBranchLevel2));
         SetEntry(3, kPopupRoar1, 1, 0);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
         CMySkillList::GetInstance().Reset();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -147,13 +146,11 @@ protected:
     {
         return Dialog()->GetMovieValue(SkillResetDialog_cl::kRootClip).GetMovie();
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{PopupResetRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(SkillResetDialogTest, TheListShowsEachLearnedLineWithItsStateAndASubSkillLineOfItsOwn)

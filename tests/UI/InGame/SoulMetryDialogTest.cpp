@@ -68,7 +68,7 @@ protected:
         popups[SoulMetryDialog_cl::kNoRoomPopup].id = SoulMetryDialog_cl::kNoRoomPopup;
         popups[SoulMetryDialog_cl::kNoRoomPopup].buttonCount = 1;
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
     }
@@ -76,7 +76,6 @@ protected:
     {
         inventory->ClearKind(InventoryDialog_cl::kCostumeContainer);
         collections.ResetSoulMetry();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     void Fill(int32_t kind, int32_t free)
@@ -97,8 +96,6 @@ protected:
     const Testing::CharacterTables tables{SoulRows()};
     CSoulMetryMgr& collections = CSoulMetryMgr::GetInstance();
     InventoryDialog_cl* inventory = nullptr;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(SoulMetryDialogTest, WithoutSoulmetriesTheListIsClearedAndNothingIsSelected)
@@ -133,12 +130,12 @@ TEST_F(SoulMetryDialogTest, TwoCostumeRewardsNeedTwoFreeCostumeSlotsBeforeTheCom
     Fill(InventoryDialog_cl::kCostumeContainer, 1);
     dialog->RequestCompletion();
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), SoulMetryDialog_cl::kNoRoomPopup);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     GetMessageBox()->AnswerCurrent(true);
     inventory->ClearKind(InventoryDialog_cl::kCostumeContainer);
     Fill(InventoryDialog_cl::kCostumeContainer, 2);
     dialog->RequestCompletion();
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 33);
     EXPECT_EQ(sent[0].Sub(), 5);

@@ -66,11 +66,10 @@ protected:
         chat = panel->Find<ChattingDialog_cl>();
         ASSERT_NE(chat, nullptr);
         chat->BuildSlangList();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -85,7 +84,7 @@ protected:
     std::vector<std::string> SentProfiles()
     {
         std::vector<std::string> profiles;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, Peer()))
         {
             if (message.Main() != 3 || message.Sub() != 119) continue;
             Testing::PeerReader reader = message.Reader();
@@ -100,8 +99,6 @@ protected:
     const Testing::CharacterTables tables{StatusRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     ChattingDialog_cl* chat = nullptr;
 };
 

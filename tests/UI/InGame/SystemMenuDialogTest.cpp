@@ -56,7 +56,7 @@ protected:
         popups[kOtherBox] = Testing::PopUpRow(kOtherBox, 1, 49301, 49300, {49302});
         uiText.Load();
         ISystemMenuWorld::Install(&world);
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         ASSERT_NE(Dialog(), nullptr);
         ASSERT_TRUE(Dialog()->HasFlashRoot());
     }
@@ -68,7 +68,6 @@ protected:
         CPacketParser::GetInstance().GetSocket().SetLoginFlag(0);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         DialogFixture::TearDown();
     }
     MenuEntries OpenedEntries()
@@ -96,7 +95,6 @@ protected:
     static constexpr uint16_t kOtherBox = 1234;
     const Testing::CharacterTables tables{{}};
     CObjectMng objects;
-    Testing::ProtocolPeer peer;
     MazeWorld world;
 };
 
@@ -160,15 +158,15 @@ TEST_F(SystemMenuDialogTest, TheEscapeRequestGoesOnceInSixtyFiveSeconds)
     ASSERT_NE(timer, nullptr);
     timer->SetTime(100.0f);
     Choose(Menu::kEscape);
-    ASSERT_TRUE(peer.WaitFor(4, 51).has_value());
+    ASSERT_TRUE(Peer().WaitFor(4, 51).has_value());
     timer->SetTime(164.9f);
     Choose(Menu::kEscape);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 49009) << "too soon";
     GetMessageBox()->AnswerCurrent(true);
     timer->SetTime(165.0f);
     Choose(Menu::kEscape);
-    ASSERT_TRUE(peer.WaitForMessages(2));
-    EXPECT_EQ(peer.ReceivedOf(4, 51).size(), 2u) << "again at exactly 65 s";
+    ASSERT_TRUE(Peer().WaitForMessages(2));
+    EXPECT_EQ(Peer().ReceivedOf(4, 51).size(), 2u) << "again at exactly 65 s";
 }
 
 TEST_F(SystemMenuDialogTest, ATenSecondRowCountsDownAndConfirmsAtTenSeconds)

@@ -60,11 +60,10 @@ protected:
         uiText.Load();
         // Acquired: 1, 3; revealed: 4; locked: 2, 5, 6.
         titles.Load({.owned = {1, 3}, .open = {4}});
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         titles.Clear();
         titles.SetEquippedTitles({0, 0, 0, 0});
         objects.DeleteAll();
@@ -88,8 +87,6 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
     CTitleList& titles = CTitleList::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(TitleDialogTest, TheListsShowAcquiredTitlesFirstHiddenOnesOnlyOnceAcquiredAndLockedOnesAsQuestionMarks)
@@ -124,7 +121,7 @@ TEST_F(TitleDialogTest, AClickSelectsAndTicksAndApplySendsTheFourChoicesAndClose
     EXPECT_EQ(LastOn("SetMainTitle"), (std::vector<std::string>{"  Second"})) << "title 1 unticked";
     EXPECT_EQ(dialog->GetSelectedTitle1(), 3) << "the selection stays";
     ASSERT_TRUE(TitleMovie()->CallExternal("onClickTitleEvent", {}));
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 3);
     EXPECT_EQ(sent[0].Sub(), 37);

@@ -37,14 +37,15 @@ protected:
             popups[id].id = id;
         uiStrings[49790] = u"https://help.example.com/trade-password";
         uiText.Load();
+        // Every switch on, the trade password's too, whatever switches an earlier test left.
+        CServerOptionManager::GetInstance().Release();
         CServerOptionManager::GetInstance().Init();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = Open();
         ASSERT_NE(inventory, nullptr);
     }
     void TearDown() override
     {
-        Testing::GiveBackSocket(socket);
         CServerOptionManager::GetInstance().Release();
         DialogFixture::TearDown();
     }
@@ -62,7 +63,7 @@ protected:
     }
     int32_t Box() const { return GetMessageBox()->GetCurrentBoxId(); }
     void CloseBox() const { GetMessageBox()->RemoveCurrentMessageBox(); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     // The trade-password requests sent, each as its kind and text.
     std::vector<std::pair<int32_t, std::string>> PasswordRequests()
     {
@@ -77,8 +78,6 @@ protected:
         return requests;
     }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 
@@ -112,7 +111,7 @@ TEST_F(TradePasswordGateTest, ADiscardNeverAsksAndTheStateBeforeTheServersWordIs
 
 TEST_F(TradePasswordGateTest, ANewPasswordIsRefusedWhenItsDigitsAreEqualOrItsConfirmationDiffersAndSentWhenItMatches)
 {
-    const Testing::LogCapture log;
+    const Testing::LogCapture& log = CaptureLog();
     EXPECT_FALSE(inventory->CheckTradePassword(kMailKind));
     ASSERT_EQ(Box(), 49734) << "no password yet: the player is offered to register one";
     GetMessageBox()->AnswerCurrent(true);
@@ -323,7 +322,7 @@ TEST_F(TradePasswordGateTest, ARefusalCodeBeyondThePopUpIdsOpensNoBox)
     PlayScene scene;
     inventory->CheckTradePassword(kMailKind);
     GetMessageBox()->AnswerCurrent(true);
-    const Testing::LogCapture log;
+    const Testing::LogCapture& log = CaptureLog();
     Testing::Payload(3, 24, STIntByteResult{65536 + 55001, InventoryDialog_cl::kPasswordNone}).Deliver();
     EXPECT_EQ(Box(), 0) << "not box 55001";
     size_t logged = 0;

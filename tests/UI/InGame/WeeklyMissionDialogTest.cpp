@@ -95,9 +95,11 @@ protected:
         state.groups[kWeeklyWindowDay].entries = {STWeeklyMissionEntry{kWeeklyWindowCutMission, 4, 0, 0},
                                           STWeeklyMissionEntry{kWeeklyWindowTakenMission, 10, 2, 0},
                                           STWeeklyMissionEntry{kWeeklyWindowUnknownMission, 1, 0, 0}};
+        // The window opens as the player opens it, whatever notice an earlier test left the manager.
+        weekly.ClearDialogNotice();
         weekly.ReceiveWeeklyMissionList(state);
         weekly.OpenWeeklyMissionDialog(kWeeklyWindowGroup);
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         dialog = Open();
         ASSERT_NE(dialog, nullptr);
         // Once the movie is there the manager opens the window through the program's view, which the test has not.
@@ -109,7 +111,6 @@ protected:
     {
         GetUIEnvironment().isServerTimeKnown = [] { return false; };
         weekly.Reset();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     std::vector<std::vector<std::string>> Of(const std::string& function) const
@@ -144,9 +145,7 @@ protected:
 
     const Testing::CharacterTables tables{WeeklyWindowRows()};
     CWeeklyMissionManager& weekly = CWeeklyMissionManager::GetInstance();
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     WeeklyMissionDialog_cl* dialog = nullptr;
     tb_Week_Day day;
 };
@@ -205,7 +204,7 @@ TEST_F(WeeklyMissionDialogTest, AMissionRewardAsksForTheDayShownAndTheWeekReward
     Container()->CallExternal("onClickMissionReward", {ScaleformScriptArg(77.0)});
     Container()->CallExternal("onClickWeeklyMissionReward", {});
     std::vector<std::vector<uint32_t>> requests;
-    for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+    for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, Peer()))
     {
         if (message.Main() != 50) continue;
         Testing::PeerReader reader = message.Reader();

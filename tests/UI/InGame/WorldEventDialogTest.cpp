@@ -70,7 +70,7 @@ protected:
         for (uint16_t id = 60620; id <= 60624; ++id)
             uiStrings[id] = u"state " + std::u16string(1, static_cast<char16_t>(u'0' + id - 60620));
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+        ASSERT_TRUE(ConnectPeer());
         Activate();
         PumpAndUpdate();
         dialog = panel->Find<WorldEventDialog_cl>();
@@ -79,7 +79,6 @@ protected:
     void TearDown() override
     {
         events.Reset();
-        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
         InGamePanelFixture::TearDown();
     }
     // The current event with the world's and the character's amounts and the manager's reward states.
@@ -122,14 +121,13 @@ protected:
     std::vector<Testing::PeerMessage> Sent(uint8_t sub)
     {
         std::vector<Testing::PeerMessage> sent;
-        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        for (Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer()))
             if (message.Main() == 42 && message.Sub() == sub) sent.push_back(std::move(message));
         return sent;
     }
 
     const Testing::CharacterTables tables{{}};
     CWorldEventManager& events = CWorldEventManager::GetInstance();
-    Testing::ProtocolPeer peer;
     WorldEventDialog_cl* dialog = nullptr;
 };
 
@@ -204,7 +202,7 @@ TEST_F(WorldEventDialogTest, TheButtonsAskTheServerForTheCurrentEvent)
     MovieCalls("onClickWorldEventRegister");
     MovieCalls("onClickDailyReward");
     const std::vector<Testing::PeerMessage> sent =
-        Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer);
+        Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), Peer());
     std::vector<std::vector<uint32_t>> requests;
     for (const Testing::PeerMessage& message : sent)
     {

@@ -66,7 +66,7 @@ protected:
         uiStrings[18032] = u"Guards {0}";
         uiStrings[18033] = u"Crit";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_TRUE(inventory->UpdateSlotItem(2, 0, Testing::ItemRecord(kComposeTool, 7000)));
         for (int32_t n = 1; n <= 6; ++n)
@@ -82,7 +82,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     std::vector<std::string> Last(const char* function) const
@@ -94,8 +93,6 @@ protected:
 
     const Testing::CharacterTables tables{ComposeRows()};
     Testing::UISoundLog sounds;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     BroachComposeDialog_cl* dialog = nullptr;
 };
@@ -123,7 +120,7 @@ TEST_F(BroachComposeDialogTest, FiveMaterialsEnableTheButtonAndOnePressSendsTheT
     EXPECT_EQ(Last("SetEnableBroochComposeBtn"), std::vector<std::string>{"false"});
     EXPECT_EQ(Last("SetInfoText"), std::vector<std::string>{"Five brooches"});
     ASSERT_TRUE(Press("OnClickBroochCompose"));
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "four are not enough";
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty()) << "four are not enough";
     dialog->AddMaterial(7005);
     EXPECT_EQ(Last("SetEnableBroochComposeBtn"), std::vector<std::string>{"true"});
     EXPECT_EQ(Last("SetInfoText"), std::vector<std::string>{"Ready"});
@@ -131,7 +128,7 @@ TEST_F(BroachComposeDialogTest, FiveMaterialsEnableTheButtonAndOnePressSendsTheT
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), -1) << "a sixth brooch: the slots are full";
     ASSERT_TRUE(Press("OnClickBroochCompose"));
     ASSERT_TRUE(Press("OnClickBroochCompose"));
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u) << "the second press waits for the reply";
     EXPECT_EQ(sent[0].Sub(), 35);
     Testing::PeerReader fields = sent[0].Reader();

@@ -78,7 +78,7 @@ protected:
         uiStrings[60100] = u"Reed Set";
         uiStrings[60101] = u"Reed effect";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
     }
     void TearDown() override
@@ -86,7 +86,6 @@ protected:
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
         CMyBroachManager::GetInstance().ClearAll();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     // The coat at costume slot 3 with its socket states, shown by the window as the menu opens it.
@@ -117,8 +116,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{BroochWindowRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 
@@ -191,10 +188,10 @@ TEST_F(BroachDialogTest, AConfirmedDropSendsBothPlacesAndACancelledOneClearsTheP
     GetMessageBox()->AnswerCurrent(false);
     EXPECT_TRUE(dialog->GetSocket(0).IsEmpty());
     EXPECT_EQ(brooch->GetInUseMark(), 0);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     ASSERT_TRUE(dialog->DropItem(brooch, 0));
     GetMessageBox()->AnswerCurrent(true);
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 32);
     Testing::PeerReader fields = sent[0].Reader();
@@ -221,7 +218,7 @@ TEST_F(BroachDialogTest, TheExtractionRequestNamesThePlaceTheItemHasNowNotThePla
     ASSERT_TRUE(DialogMovie()->CallExternal("onClickBroochExtraction", {}));
     ASSERT_FALSE(Last("SetExtractionPopup").empty());
     ASSERT_TRUE(DialogMovie()->CallExternal("onClickExtractionZeny", {}));
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 24);
     Testing::PeerReader fields = sent[0].Reader();

@@ -55,7 +55,7 @@ protected:
         uiStrings[2] = u"Cancel";
         uiStrings[18005] = u"Restore {0}? {1} left.";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_TRUE(inventory->UpdateSlotItem(2, 9, Testing::ItemRecord(kRestoreHammer, 8009, 1)));
         ASSERT_TRUE(ItemFixingDialog_cl::OpenForMaterial(*inventory->GetSlot(2, 9)));
@@ -68,7 +68,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     VUserInterfaceItem* Put(int32_t kind, int32_t slot, const STItemInfo& item)
@@ -87,8 +86,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{FixingRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     ItemFixingDialog_cl* dialog = nullptr;
 };
@@ -143,10 +140,10 @@ TEST_F(ItemFixingDialogTest, TheConfirmationSendsBothPlacesAndAMaterialGoneByThe
     ASSERT_TRUE(Call("onClickFixingEvent"));
     EXPECT_EQ(box->GetCurrentBoxId(), 18005);
     box->AnswerCurrent(false);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "cancelled";
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty()) << "cancelled";
     ASSERT_TRUE(Call("onClickFixingEvent"));
     box->AnswerCurrent(true);
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 34);
     Testing::PeerReader fields = sent[0].Reader();
@@ -157,7 +154,7 @@ TEST_F(ItemFixingDialogTest, TheConfirmationSendsBothPlacesAndAMaterialGoneByThe
     ASSERT_TRUE(Call("onClickFixingEvent"));
     inventory->ClearSlot(2, 9, false);
     box->AnswerCurrent(true);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(inventory->GetSlot(2, 4)->GetInUseMark(), 0);
     EXPECT_EQ(panel->GetSlotMode(), 0);

@@ -55,7 +55,7 @@ protected:
         uiStrings[2] = u"Cancel";
         uiStrings[18030] = u"Unseal {0}? {1} left.";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_TRUE(inventory->UpdateSlotItem(2, 9, Testing::ItemRecord(kUnsealKey, 8009, 1)));
         ASSERT_TRUE(ItemSealingDialog_cl::OpenForMaterial(*inventory->GetSlot(2, 9)));
@@ -68,7 +68,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     VUserInterfaceItem* Put(int32_t slot, const STItemInfo& item)
@@ -82,8 +81,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{SealingRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     ItemSealingDialog_cl* dialog = nullptr;
 };
@@ -121,7 +118,7 @@ TEST_F(ItemSealingDialogTest, TheRequestNamesTheMaterialFirstAndTheReplyUnsealsA
     ASSERT_TRUE(dialog->DropItem(Put(4, Sealed(7004)), -1));
     ASSERT_TRUE(Call("onClickSealingPopupItemSealingBtn"));
     GetMessageBox()->AnswerCurrent(true);
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 36);
     Testing::PeerReader fields = sent[0].Reader();

@@ -82,7 +82,7 @@ protected:
         uiStrings[2] = u"Cancel";
         uiStrings[18197] = u"Change {0}?";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         npc = objects.CreateNpc(hkvVec3(), kOptionNpc, 41, "Jeweller");
         panel->Toggle(RandomOptionChangeDlg_cl::kDialogType, npc);
@@ -95,7 +95,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         DialogFixture::TearDown();
     }
@@ -116,8 +115,6 @@ protected:
 
     const Testing::CharacterTables tables{OptionRows()};
     CObjectMng objects;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
     CNpc* npc = nullptr;
     RandomOptionChangeDlg_cl* dialog = nullptr;
@@ -147,7 +144,7 @@ TEST_F(RandomOptionChangeDlgTest, FourPinsNeedTheFifthCountAndTheRefusedChangeTa
     EXPECT_FALSE(dialog->DropItem(inventory->GetSlot(2, 3), -1)) << "no drop while the effect runs";
     ASSERT_TRUE(Call("EndItemOptionChangeEffect", {true, false, true, false, false}));
     EXPECT_FALSE(panel->IsItemProcessLocked());
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 39);
     Testing::PeerReader fields = sent[0].Reader();
@@ -184,7 +181,7 @@ TEST_F(RandomOptionChangeDlgTest, TheRankTabRefusesGradeTwoAndPreviewsTheStatAnd
     ASSERT_TRUE(Call("onClickItemRankChangeBtn", {static_cast<int32_t>(kRankPowder)}));
     EXPECT_TRUE(panel->IsItemProcessLocked());
     ASSERT_TRUE(Call("EndItemRankChangeEffect"));
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 41);
     Testing::PeerReader fields = sent[0].Reader();

@@ -98,7 +98,7 @@ protected:
         for (uint16_t n = 0; n < 6; ++n)
             uiStrings[static_cast<uint16_t>(48008 + n)] = u"Type" + std::u16string(1, u'2' + n);
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
     }
     void TearDown() override
@@ -106,7 +106,6 @@ protected:
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
         CMySocketManager::GetInstance().ClearAll();
-        Testing::GiveBackSocket(socket);
         DialogFixture::TearDown();
     }
     // The target at bag slot 0 with its open sockets, and the dialog opened on it.
@@ -141,8 +140,6 @@ protected:
     }
 
     const Testing::CharacterTables tables{SocketRows()};
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 
@@ -209,7 +206,7 @@ TEST_F(SocketDialogTest, TheEquipConfirmationNamesTheStoneAndSendsBothPlaces)
     ASSERT_TRUE(DialogMovie()->CallExternal("onClickSocketBtn", {VScaleformValue(2)}));
     EXPECT_EQ(Box(), 818);
     GetMessageBox()->AnswerCurrent(true);
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 24);
     EXPECT_EQ(sent[0].Sub(), 5);

@@ -95,7 +95,7 @@ protected:
         uiStrings[48444] = u"Money short";
         uiStrings[48445] = u"Top level";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         player.ScriptValues().SetGold(10000);
     }
@@ -103,7 +103,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -154,8 +153,6 @@ protected:
     const Testing::CharacterTables tables{SoulStoneRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 
@@ -197,10 +194,10 @@ TEST_F(SoulStoneManagementDialogTest, TheUpgradeLeavesAtTheEffectsEndWithTheSton
     EXPECT_EQ(inventory->GetSlot(2, 4)->GetInUseMark(), 1);
     ASSERT_TRUE(Call("onClickSoulStoneUpgrade"));
     EXPECT_TRUE(panel->IsItemProcessLocked());
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "not before the effect's end";
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty()) << "not before the effect's end";
     ASSERT_TRUE(Call("EndSoulStoneUpgradeEffect"));
     EXPECT_FALSE(panel->IsItemProcessLocked());
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 24);
     EXPECT_EQ(sent[0].Sub(), 49);
@@ -219,7 +216,7 @@ TEST_F(SoulStoneManagementDialogTest, WithoutAnNpcNothingIsSentAndTheLockIsGiven
     dialog->DropItem(Put(4, kSoulStone), -1);
     ASSERT_TRUE(Call("onClickSoulStoneUpgrade"));
     ASSERT_TRUE(Call("EndSoulStoneUpgradeEffect"));
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
     EXPECT_FALSE(panel->IsItemProcessLocked());
     ASSERT_TRUE(Call("onChangeSoulStoneTab", {2}));
     ASSERT_TRUE(Call("onClickSoulStoneExchangeList", {1}));
@@ -243,7 +240,7 @@ TEST_F(SoulStoneManagementDialogTest, TheExchangeAllowsOwnedDividedByNeededAndRe
     ASSERT_TRUE(Call("onClickSoulStoneExchange", {1, 0, 2}));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 830);
     GetMessageBox()->AnswerCurrent(true);
-    auto sent = Testing::SentBeforeMarker(socket, peer);
+    auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 48);
     Testing::PeerReader fields = sent[0].Reader();
@@ -266,6 +263,6 @@ TEST_F(SoulStoneManagementDialogTest, AnExchangeConfirmedAfterTheWindowClosedSen
     ASSERT_FALSE(dialog->IsOpen());
     ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), 830) << "the box outlives the window";
     GetMessageBox()->AnswerCurrent(true);
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty());
 }
 } // namespace

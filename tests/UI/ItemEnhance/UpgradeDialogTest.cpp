@@ -133,7 +133,7 @@ protected:
         uiStrings[1] = u"Ok";
         uiStrings[2] = u"Cancel";
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
         ASSERT_NE(inventory, nullptr);
         SetMoney(1000, 1000);
@@ -142,7 +142,6 @@ protected:
     {
         for (const int32_t kind : {2, 4, 13})
             inventory->ClearKind(kind);
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -172,13 +171,11 @@ protected:
     {
         return Calls(UpgradeDialog_cl::kRootClip, function, mark);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
 
     const Testing::CharacterTables tables{UpgradeRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     InventoryDialog_cl* inventory = nullptr;
 };
 

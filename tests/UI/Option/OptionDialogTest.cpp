@@ -95,14 +95,13 @@ protected:
         uiText.texts[61] = u"Options";
         uiText.popups[49346] = Testing::PopUpRow(49346, 2);
         uiText.Load();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         Activate();
         PumpAndUpdate();
     }
     void TearDown() override
     {
         if (Dialog(kOptionDialog)->IsOpen()) panel->Toggle(kOptionDialog, nullptr);
-        Testing::GiveBackSocket(socket);
         ISoundVolumeControl::Install(nullptr);
         options.GetControlOption() = saved.control;
         options.GetGameOption() = saved.game;
@@ -136,7 +135,7 @@ protected:
         Container()->CallExternal(method, args);
     }
     std::string CommonFile() const { return root.Read("UserData/GameCommonOption.ini"); }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     static size_t CountOf(const std::vector<Testing::PeerMessage>& sent, uint8_t main, uint8_t sub)
     {
         size_t count = 0;
@@ -159,8 +158,6 @@ protected:
     COptionManager& options = COptionManager::GetInstance();
     SavedOptions saved;
     RecordingSound sound_;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(OptionDialogTest, OpeningShowsEveryPageWithAllTabsAndTheFixedTextsOnlyOnce)
@@ -203,7 +200,7 @@ TEST_F(OptionDialogTest, ApplyTwiceSavesOnceAndOnlyTheChangedPage)
 {
     Open();
     Call("onSoundSettingSliderChange", {CSoundOption::kEffect, 55});
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Call("onApplyClick");
     Call("onApplyClick");
     const auto lines = log.Lines();
@@ -224,7 +221,7 @@ TEST_F(OptionDialogTest, ACommitOfTheChatPageAloneSendsNoOptionUpdate)
 {
     Open();
     Call("onChattingSettingSliderChange", {0, 40});
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Call("onConfirmClick");
     EXPECT_TRUE(log.Contains("OptionDialog_cl::ApplyChanges>> saved(6)"));
     EXPECT_EQ(CountOf(Sent(), 1, 2), 0u);
