@@ -48,7 +48,7 @@ TEST(PeerRecord, ThePeerWritesEveryRecordAsTheClientDoes)
 namespace
 {
 // A received message as the peer frames it: the header's length counts the header, the command pair and the fields.
-Testing::PeerMessage Received(const Testing::PeerFields& fields)
+Testing::PeerMessage FramedRequest(const Testing::PeerFields& fields)
 {
     Testing::PeerMessage message;
     message.payload = {24, 6};
@@ -78,7 +78,7 @@ TEST(PeerRecord, ARequestIsReadAsItsSendersFieldsAndTheWholeReadRefusesBytesLeft
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const Testing::PeerMessage message = Received(c.fields);
+        const Testing::PeerMessage message = FramedRequest(c.fields);
         STItemSlotRef item;
         uint8_t socket = 0;
         EXPECT_EQ(Testing::ReadPeerRecord(message, item, socket), c.read);
