@@ -6,13 +6,16 @@
 // shortcut key collapses it; the end of the match opens the result, and closing it leaves the arena.
 #include "GameClient/Network/Records/ArenaRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace BattleArenaLobbyRoadTests
@@ -64,9 +67,10 @@ TEST_F(BattleArenaLobbyRoadTest, TheLobbyQueuesThePlayerAfterItsConfirmationAndT
                         {"[player] GameContainer: SetEnabledMatchBtn(", "the matchable arena sets the button"}});
     const auto ranking = peer.ReceivedOf(51, 33);
     ASSERT_EQ(ranking.size(), 1u);
-    Testing::PeerReader rankingFields = ranking[0].Reader();
-    EXPECT_EQ(rankingFields.U32(), static_cast<uint32_t>(kMe));
-    EXPECT_EQ(rankingFields.U32(), kArenaOperation);
+    STIntPairFlagInfo rankingRequest;
+    ASSERT_TRUE(Testing::ReadPeerRecord(ranking[0], rankingRequest));
+    EXPECT_EQ(rankingRequest.valueA, kMe);
+    EXPECT_EQ(static_cast<uint32_t>(rankingRequest.valueB), kArenaOperation);
     const auto queued = peer.ReceivedOf(51, 1);
     ASSERT_EQ(queued.size(), 1u) << "the confirmation's first button queues the player once";
     Testing::PeerReader fields = queued[0].Reader();
@@ -125,12 +129,11 @@ TEST_F(BattleArenaMatchRoadTest, TheMatchsBoardAndFeedShowTheFightAndClosingTheR
                                 {"SetHottime(true)"}});
     const auto left = peer.ReceivedOf(17, 35);
     ASSERT_EQ(left.size(), 1u) << "closing the result leaves the arena";
-    Testing::PeerReader fields = left[0].Reader();
-    fields.U32();
-    fields.U64();
-    for (int value = 0; value < 3; ++value)
-        EXPECT_EQ(fields.U32(), 0u);
-    EXPECT_EQ(fields.U8(), 0u);
+    STExitMazeRequest exitRequest;
+    uint8_t exitFlag = 1;
+    ASSERT_TRUE(Testing::ReadPeerRecord(left[0], exitRequest, exitFlag));
+    EXPECT_EQ(exitRequest.values, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(exitFlag, 0u);
     EXPECT_TRUE(Testing::Contains(result, "u\"You leave the arena.\"")) << "the way-out box";
 }
 } // namespace BattleArenaLobbyRoadTests

@@ -65,15 +65,21 @@ void SendCatalogue(Testing::ProtocolPeer& to)
     to.Send(8, 51, Testing::PeerRecord(STCashInfo{1000}));
 }
 
+// The goods of a saved set, without its empty places.
+std::vector<int32_t> GoodsOf(const STCashSetInfo& set)
+{
+    std::vector<int32_t> ids;
+    for (const int32_t id : set.goods)
+        if (id != 0) ids.push_back(id);
+    return ids;
+}
+
 std::vector<int32_t> CartOf(const Testing::PeerMessage& message, uint8_t& setIndex)
 {
-    Testing::PeerReader reader = message.Reader();
-    setIndex = reader.U8();
-    reader.WStr();
-    std::vector<int32_t> ids;
-    for (int i = 0; i < 20; ++i)
-        if (const auto id = static_cast<int32_t>(reader.U32()); id != 0) ids.push_back(id);
-    return ids;
+    STCashSetInfo set;
+    Testing::ReadPeerRecord(message, set);
+    setIndex = set.setIndex;
+    return GoodsOf(set);
 }
 
 class CashShopRoadTest : public Testing::OnlineRoad
@@ -167,16 +173,16 @@ struct BuyingRoadLog
     int appearanceRequests = 0;
 };
 
-std::vector<int32_t> PurchaseEntriesOf(Testing::PeerReader& reader)
+// Each product with its option, then the purchase's flag.
+std::vector<int32_t> PurchaseEntriesOf(const STCashBuyList& purchase)
 {
     std::vector<int32_t> fields;
-    const auto count = static_cast<int32_t>(reader.U32());
-    for (int32_t i = 0; i < count && i < 20; ++i)
+    for (const STCashBuyEntry& product : purchase.products)
     {
-        fields.push_back(static_cast<int32_t>(reader.U32()));
-        fields.push_back(reader.U8());
+        fields.push_back(product.productId);
+        fields.push_back(product.option);
     }
-    fields.push_back(reader.U8());
+    fields.push_back(purchase.flag);
     return fields;
 }
 
@@ -210,29 +216,25 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
     peer.OnMessage(9, 35,
                    [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader reader = message.Reader();
-                       const uint8_t setIndex = reader.U8();
-                       const std::u16string name = reader.WStr();
-                       STCashSetInfo echo{.setIndex = setIndex, .setName = name};
-                       std::vector<int32_t> ids;
-                       for (size_t i = 0; i < echo.goods.size(); ++i)
-                           if ((echo.goods[i] = static_cast<int32_t>(reader.U32())) != 0) ids.push_back(echo.goods[i]);
+                       STCashSetInfo echo;
+                       Testing::ReadPeerRecord(message, echo);
                        {
                            const std::lock_guard<std::mutex> hold(log->lock);
-                           if (setIndex == 0)
-                               log->carts.push_back(ids);
+                           if (echo.setIndex == 0)
+                               log->carts.push_back(GoodsOf(echo));
                            else
-                               log->setNames.emplace_back(setIndex, name);
+                               log->setNames.emplace_back(echo.setIndex, echo.setName);
                        }
                        to.Send(9, 35, Testing::PeerRecord(echo));
                    });
     peer.OnMessage(9, 33,
                    [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader reader = message.Reader();
+                       STCashBuyList purchase;
+                       Testing::ReadPeerRecord(message, purchase);
                        {
                            const std::lock_guard<std::mutex> hold(log->lock);
-                           log->purchases.push_back(PurchaseEntriesOf(reader));
+                           log->purchases.push_back(PurchaseEntriesOf(purchase));
                        }
                        // The server takes its time, so that the player's second confirmation comes first.
                        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -241,12 +243,13 @@ TEST_F(CashShopRoadTest, ThePlayerBuysOnceForTwoConfirmationsBuysTheCartGivesASc
     peer.OnMessage(9, 37,
                    [log](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader reader = message.Reader();
+                       STCashGiftInfo gift;
+                       Testing::ReadPeerRecord(message, gift);
                        {
                            const std::lock_guard<std::mutex> hold(log->lock);
-                           log->receivers.push_back(reader.WStr());
-                           log->gifts.push_back({static_cast<int32_t>(reader.Str().size())});
-                           for (const int32_t field : PurchaseEntriesOf(reader))
+                           log->receivers.push_back(gift.receiver);
+                           log->gifts.push_back({static_cast<int32_t>(gift.message.size())});
+                           for (const int32_t field : PurchaseEntriesOf(gift.purchase))
                                log->gifts.back().push_back(field);
                        }
                        to.Send(9, 37, BoughtReply(false, 7200002));

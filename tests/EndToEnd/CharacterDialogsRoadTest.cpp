@@ -76,10 +76,11 @@ TEST_F(CharacterDialogsRoadTest, TheAchievementStatusTitleAndOtherCharacterWindo
     peer.OnMessage(3, 119,
                    [this](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader fields = message.Reader();
-                       const int kind = fields.U8();
-                       const std::string notice = OS::Utf16ToUtf8(fields.WStr());
-                       const std::string memo = OS::Utf16ToUtf8(fields.WStr());
+                       STCharCommunityInfo profile;
+                       Testing::ReadPeerRecord(message, profile);
+                       const int kind = profile.kind;
+                       const std::string notice = OS::Utf16ToUtf8(profile.text1);
+                       const std::string memo = OS::Utf16ToUtf8(profile.text2);
                        Keep("profile " + std::to_string(kind) + "|" + notice + "|" + memo);
                        // Meanwhile the other category's first achievement reaches its target, with the game
                        // progress window closed: the completion alarm.

@@ -2,9 +2,11 @@
 // (normal and party chat, a whisper, a league line, trade and megaphone lines, a notice, a system text, a monster
 // notice and the memory report), and what the player types into the chat box goes out as its request, slash
 // commands by the chat command table.
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -147,9 +149,9 @@ TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheComman
     std::vector<SentLine> lines;
     for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
     {
-        Testing::PeerReader reader = message.Reader();
-        const uint8_t channel = reader.U8();
-        lines.push_back({channel, reader.WStr()});
+        STByteWTextInfo line;
+        EXPECT_TRUE(Testing::ReadPeerRecord(message, line));
+        lines.push_back({line.kind, line.text});
     }
     EXPECT_EQ(lines, (std::vector<SentLine>{
                          {1, u"ready"}, {3, u"w1 w2"}, {1, u"hello all"}, {1, u"/dance now"}, {1, u"/ss"}}))
@@ -157,9 +159,10 @@ TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheComman
            "league line without a league";
     const auto profiles = peer.ReceivedOf(3, 119);
     ASSERT_EQ(profiles.size(), 1u) << "the profile notice command sends the profile";
-    Testing::PeerReader profile = profiles[0].Reader();
-    EXPECT_EQ(profile.U8(), 0u);
-    EXPECT_EQ(profile.WStr(), u"Fishing");
+    STCharCommunityInfo profile;
+    ASSERT_TRUE(Testing::ReadPeerRecord(profiles[0], profile));
+    EXPECT_EQ(profile.kind, 0u);
+    EXPECT_EQ(profile.text1, u"Fishing");
     // The target screenshot: the player, pictured into the capture folder.
     std::vector<std::string> shots;
     std::error_code error;
@@ -171,10 +174,11 @@ TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheComman
     std::vector<std::u16string> whispers;
     for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 2))
     {
-        Testing::PeerReader reader = message.Reader();
-        EXPECT_EQ(reader.WStr(), u"");
-        EXPECT_EQ(reader.WStr(), u"Wren");
-        whispers.push_back(reader.WStr());
+        STChatWhisperInfo whisper;
+        EXPECT_TRUE(Testing::ReadPeerRecord(message, whisper));
+        EXPECT_EQ(whisper.name1, u"");
+        EXPECT_EQ(whisper.name2, u"Wren");
+        whispers.push_back(whisper.text);
     }
     EXPECT_EQ(whispers, (std::vector<std::u16string>{u"see you soon", u"one more"}));
     const auto invitations = peer.ReceivedOf(18, 1);
@@ -202,9 +206,9 @@ TEST_F(ChatRoadTest, AnOperatorsUnknownCommandGoesToTheServerAsAnOperatorCommand
         << "the operator's unknown command";
     for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
     {
-        Testing::PeerReader reader = message.Reader();
-        reader.U8();
-        EXPECT_NE(reader.WStr(), u"/dance now") << "no chat line for the operator's command";
+        STByteWTextInfo line;
+        EXPECT_TRUE(Testing::ReadPeerRecord(message, line));
+        EXPECT_NE(line.text, u"/dance now") << "no chat line for the operator's command";
     }
 }
 
@@ -219,9 +223,9 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
     peer.OnMessage(7, 1,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader reader = message.Reader();
-                       reader.U8();
-                       const std::u16string text = reader.WStr();
+                       STByteWTextInfo line;
+                       Testing::ReadPeerRecord(message, line);
+                       const std::u16string& text = line.text;
                        if (text == u"ready")
                        {
                            to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{2, 0, TheCoat()}}, 0}));
@@ -247,26 +251,25 @@ TEST_F(ChatRoadTest, TheChatInputMasksForbiddenWordsOthersMarkupIsPlainTextAndTh
     std::vector<SentLine> lines;
     for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
     {
-        Testing::PeerReader reader = message.Reader();
-        const uint8_t channel = reader.U8();
-        const std::u16string text = reader.WStr();
-        lines.push_back({channel, text});
-        const uint8_t links = reader.U8();
-        if (text != u"a *** [Test Coat]")
+        STByteWTextInfo line;
+        STChatItemLinkList links;
+        EXPECT_TRUE(Testing::ReadPeerRecord(message, line, links));
+        lines.push_back({line.kind, line.text});
+        if (line.text != u"a *** [Test Coat]")
         {
-            EXPECT_EQ(links, 0u) << "no item links";
+            EXPECT_EQ(links.links.size(), 0u) << "no item links";
             continue;
         }
         // The coat's link as the shift-click put it into the input and the movie placed it in the text.
-        ASSERT_EQ(links, 1u);
-        EXPECT_EQ(reader.U8(), 6u) << "its start";
-        EXPECT_EQ(reader.U8(), 11u) << "its size";
-        EXPECT_EQ(reader.U8(), 1u) << "an item link";
-        EXPECT_EQ(reader.U64(), static_cast<uint64_t>(kCoatServerId));
-        EXPECT_EQ(reader.WStr(), u"[Test Coat]") << "its link text";
-        EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kTestCoat)) << "the item record";
-        EXPECT_EQ(reader.U64(), static_cast<uint64_t>(kCoatServerId));
-        EXPECT_TRUE(reader.Ok());
+        ASSERT_EQ(links.links.size(), 1u);
+        const STChatItemLinkInfo& link = links.links[0];
+        EXPECT_EQ(link.linkKind, 6u) << "its start";
+        EXPECT_EQ(link.linkFlag1, 11u) << "its size";
+        EXPECT_EQ(link.linkFlag2, 1u) << "an item link";
+        EXPECT_EQ(link.itemServerId, kCoatServerId);
+        EXPECT_EQ(link.itemName, u"[Test Coat]") << "its link text";
+        EXPECT_EQ(link.item.itemId, kTestCoat) << "the item record";
+        EXPECT_EQ(link.item.serverId, kCoatServerId);
     }
     EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {1, u"a *** Bad line"}, {3, u"*** party"},
                                             {1, u"a *** [Test Coat]"}}))

@@ -164,9 +164,9 @@ TEST_F(CommunityMailRoadTest, AFriendComesOnlineAnInvitationIsAcceptedAndTheMail
     // The invitation's box: the player's yes goes to the server for Ria.
     const std::vector<Testing::PeerMessage> answers = peer.ReceivedOf(25, 19);
     ASSERT_EQ(answers.size(), 1u);
-    Testing::PeerReader reader = answers.front().Reader();
-    reader.U32();
-    EXPECT_EQ(reader.U32(), static_cast<uint32_t>(kRoadInviterRia));
+    STInviteAcceptRequest answer;
+    ASSERT_TRUE(Testing::ReadPeerRecord(answers.front(), answer));
+    EXPECT_EQ(answer.valueB, kRoadInviterRia);
 
     // Wren came online in the test district; Ash was removed; Ria was blocked and Cai unblocked.
     const std::string friends = Testing::LineStartingWith(text, "Community>> friends");
@@ -201,12 +201,14 @@ TEST_F(CommunityMailRoadTest, AFriendComesOnlineAnInvitationIsAcceptedAndTheMail
     // The written mail: no post-box NPC, the default title, the body; the window gives the write button back.
     const std::vector<Testing::PeerMessage> sent = peer.ReceivedOf(32, 3);
     ASSERT_EQ(sent.size(), 1u);
-    Testing::PeerReader written = sent.front().Reader();
-    EXPECT_EQ(written.U32(), 0u);
-    EXPECT_EQ(written.WStr(), u"Ash");
-    EXPECT_EQ(written.WStr(), u"(no title)");
-    EXPECT_EQ(written.WStr(), u"See you at the pier");
-    EXPECT_EQ(written.U64(), 0u);
+    int32_t postBox = -1;
+    STMailSendRequest written;
+    ASSERT_TRUE(Testing::ReadPeerRecord(sent.front(), postBox, written));
+    EXPECT_EQ(postBox, 0);
+    EXPECT_EQ(written.recipient, u"Ash");
+    EXPECT_EQ(written.title, u"(no title)");
+    EXPECT_EQ(written.body, u"See you at the pier");
+    EXPECT_EQ(written.money, 0);
     const std::vector<std::string> buttons = Testing::PrintedCalls(text, "GameContainer", "SetWriteBtnEnable");
     EXPECT_EQ(buttons, (std::vector<std::string>{"SetWriteBtnEnable(false)", "SetWriteBtnEnable(true)"}));
 }

@@ -9,6 +9,7 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -176,17 +177,19 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
 
     const std::vector<Testing::PeerMessage> accepts = peer.ReceivedOf(25, 19);
     ASSERT_EQ(accepts.size(), 1u);
-    Testing::PeerReader accept = accepts.front().Reader();
-    EXPECT_EQ(accept.U32(), kCharacterId);
-    EXPECT_EQ(accept.U32(), static_cast<uint32_t>(kCommunityRoadRia));
-    EXPECT_EQ(accept.WStr(), u"Ria");
-    EXPECT_EQ(accept.U8(), 1u);
+    STInviteAcceptRequest accept;
+    ASSERT_TRUE(Testing::ReadPeerRecord(accepts.front(), accept));
+    EXPECT_EQ(static_cast<uint32_t>(accept.valueA), kCharacterId);
+    EXPECT_EQ(accept.valueB, kCommunityRoadRia);
+    EXPECT_EQ(accept.name, u"Ria");
+    EXPECT_EQ(accept.answer, 1u);
     const std::vector<Testing::PeerMessage> parties = peer.ReceivedOf(18, 1);
     ASSERT_EQ(parties.size(), 1u);
-    Testing::PeerReader party = parties.front().Reader();
-    EXPECT_EQ(party.WStr(), u"Ash");
-    EXPECT_EQ(party.WStr(), u"");
-    EXPECT_EQ(party.U32(), static_cast<uint32_t>(kCommunityRoadAsh));
+    STPartyInviteInfo party;
+    ASSERT_TRUE(Testing::ReadPeerRecord(parties.front(), party));
+    EXPECT_EQ(party.targetName, u"Ash");
+    EXPECT_EQ(party.inviterName, u"");
+    EXPECT_EQ(party.inviterId, kCommunityRoadAsh);
     const std::vector<Testing::PeerMessage> removals = peer.ReceivedOf(25, 21);
     ASSERT_EQ(removals.size(), 1u) << "once, after the confirmation";
     EXPECT_EQ(removals.front().Reader().U32(), static_cast<uint32_t>(kCommunityRoadWren));
@@ -217,8 +220,9 @@ TEST_F(CommunityRoadTest, TheCommunityWindowsSendTheSocialRequestsAndTheSocialIt
     std::vector<std::vector<uint32_t>> asked;
     for (const Testing::PeerMessage& message : boards)
     {
-        Testing::PeerReader reader = message.Reader();
-        asked.push_back({reader.U32(), reader.U8(), reader.U8(), reader.U8()});
+        STRecruitListRequest request;
+        EXPECT_TRUE(Testing::ReadPeerRecord(message, request));
+        asked.push_back({static_cast<uint32_t>(request.value), request.bytes[0], request.bytes[1], request.bytes[2]});
     }
     const std::vector<uint32_t> warriors{0, 10, 20, 1};
     const std::vector<uint32_t> reset{0, 0, 0, 0};

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -98,38 +99,42 @@ TEST_F(EnhanceRoadTest, TheUpgradeRestoreUnsealAndOptionWindowsSendTheirRequests
     // The client sends: the upgrade with the shopkeeper and the blade's place, no shield.
     const auto upgrades = peer.ReceivedOf(24, 2);
     ASSERT_EQ(upgrades.size(), 1u);
-    Testing::PeerReader upgrade = upgrades[0].Reader();
-    EXPECT_EQ(upgrade.U32(), Testing::kSampleShopkeeperObject);
-    EXPECT_EQ(upgrade.U8(), 0);
-    EXPECT_EQ(upgrade.U8(), 0);
-    EXPECT_EQ(upgrade.U16(), 0);
-    EXPECT_EQ(upgrade.U8(), 2);
-    EXPECT_EQ(upgrade.U16(), 0);
+    STItemUpgradeRequest upgrade;
+    ASSERT_TRUE(Testing::ReadPeerRecord(upgrades[0], upgrade));
+    EXPECT_EQ(upgrade.npcId, Testing::kSampleShopkeeperObject);
+    EXPECT_EQ(upgrade.useShield, 0);
+    EXPECT_EQ(upgrade.shield.containerKind, 0);
+    EXPECT_EQ(upgrade.shield.slot, 0);
+    EXPECT_EQ(upgrade.target.containerKind, 2);
+    EXPECT_EQ(upgrade.target.slot, 0);
     // The restore names the destroyed blade, then the hammer; the unseal the key, then the cloak: by their slots,
     // not by their places on the second page.
     const auto restores = peer.ReceivedOf(24, 34);
     ASSERT_EQ(restores.size(), 1u);
-    Testing::PeerReader restore = restores[0].Reader();
-    EXPECT_EQ(restore.U8(), 2);
-    EXPECT_EQ(restore.U16(), 52);
-    EXPECT_EQ(restore.U8(), 2);
-    EXPECT_EQ(restore.U16(), 51);
+    STItemSlotRef restored;
+    STItemSlotRef hammer;
+    ASSERT_TRUE(Testing::ReadPeerRecord(restores[0], restored, hammer));
+    EXPECT_EQ(restored.containerKind, 2);
+    EXPECT_EQ(restored.slot, 52);
+    EXPECT_EQ(hammer.containerKind, 2);
+    EXPECT_EQ(hammer.slot, 51);
     const auto unseals = peer.ReceivedOf(24, 36);
     ASSERT_EQ(unseals.size(), 1u);
-    Testing::PeerReader unseal = unseals[0].Reader();
-    EXPECT_EQ(unseal.U8(), 2);
-    EXPECT_EQ(unseal.U16(), 53);
-    EXPECT_EQ(unseal.U8(), 2);
-    EXPECT_EQ(unseal.U16(), 54);
+    STItemSlotRef key;
+    STItemSlotRef unsealed;
+    ASSERT_TRUE(Testing::ReadPeerRecord(unseals[0], key, unsealed));
+    EXPECT_EQ(key.containerKind, 2);
+    EXPECT_EQ(key.slot, 53);
+    EXPECT_EQ(unsealed.containerKind, 2);
+    EXPECT_EQ(unsealed.slot, 54);
     // The option change keeps the pinned first option.
     const auto changes = peer.ReceivedOf(24, 39);
     ASSERT_EQ(changes.size(), 1u);
-    Testing::PeerReader change = changes[0].Reader();
-    EXPECT_EQ(change.U8(), 2);
-    EXPECT_EQ(change.U16(), 55);
-    EXPECT_EQ(change.U32(), Testing::kSampleShopkeeperObject);
-    EXPECT_EQ(change.U32(), 5u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(change.U32(), 0u);
+    STItemRenovateRequest change;
+    ASSERT_TRUE(Testing::ReadPeerRecord(changes[0], change));
+    EXPECT_EQ(change.target.containerKind, 2);
+    EXPECT_EQ(change.target.slot, 55);
+    EXPECT_EQ(change.values, (std::array<int32_t, 6>{static_cast<int32_t>(Testing::kSampleShopkeeperObject), 5, 0, 0,
+                                                     0, 0}));
 }
 } // namespace

@@ -41,13 +41,14 @@ struct EquipRoadRequests
     std::vector<std::vector<int64_t>> moves;
     void Add(const Testing::PeerMessage& message)
     {
-        Testing::PeerReader reader = message.Reader();
+        STItemMoveInfo move;
+        Testing::ReadPeerRecord(message, move);
         std::vector<int64_t> fields;
-        for (int side = 0; side < 2; ++side)
+        for (const ItemSlotPos& side : {move.source, move.destination})
         {
-            fields.push_back(reader.U8());
-            fields.push_back(static_cast<int32_t>(reader.U32()));
-            fields.push_back(static_cast<int16_t>(reader.U16()));
+            fields.push_back(side.containerKind);
+            fields.push_back(side.itemId);
+            fields.push_back(side.slot);
         }
         const std::lock_guard<std::mutex> hold(lock);
         moves.push_back(fields);

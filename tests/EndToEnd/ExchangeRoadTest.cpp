@@ -97,8 +97,10 @@ void ServeMarketRoad(Testing::ProtocolPeer& peer)
     peer.OnMessage(43, 1,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
+                       STExchangeSearchInfo search;
+                       Testing::ReadPeerRecord(message, search);
                        STExchangeSearchResult result;
-                       result.currentPage = static_cast<int32_t>(message.Reader().U32());
+                       result.currentPage = search.filters[0];
                        result.pageCount = 2;
                        if (result.currentPage == 1)
                            result.items = {MarketRoadOffer(301, 40, 5, kMarketTime + 3600), MarketRoadOffer(302, 60, 2, kMarketTime + 121)};

@@ -221,10 +221,10 @@ TEST_F(ForceRoadTest, AnInvitationIsAskedAnotherMeanwhileIsRefusedAsBusyAndTheAc
     EXPECT_EQ(refusal.U32(), 60283u) << "busy";
     const auto answers = peer.ReceivedOf(46, 2);
     ASSERT_EQ(answers.size(), 1u);
-    Testing::PeerReader answer = answers.front().Reader();
-    EXPECT_EQ(answer.WStr(), u"Wren") << "the player accepted Wren's";
-    answer.WStr();
-    EXPECT_EQ(answer.U32(), Testing::LoginRoad::kOtherPlayerId);
+    STPartyInviteInfo answer;
+    ASSERT_TRUE(Testing::ReadPeerRecord(answers.front(), answer));
+    EXPECT_EQ(answer.targetName, u"Wren") << "the player accepted Wren's";
+    EXPECT_EQ(static_cast<uint32_t>(answer.inviterId), Testing::LoginRoad::kOtherPlayerId);
 
     for (const char* line :
          {"receive_eSUB_CMD_FORCE_INVITE", "[chat] You joined the force",

@@ -69,12 +69,10 @@ protected:
         peer.OnMessage(39, 18,
                        [](const Testing::PeerMessage& asked, Testing::ProtocolPeer& to)
                        {
-                           Testing::PeerReader request = asked.Reader();
-                           request.U32();
-                           const auto moved = static_cast<int32_t>(request.U32());
-                           request.U8();
-                           const auto displaced = static_cast<int32_t>(request.U32());
-                           to.Send(39, 18, Testing::PeerRecord(STHelperOrderInfo{0, moved, 1, displaced, 2, 0}));
+                           STHelperOrderInfo request;
+                           Testing::ReadPeerRecord(asked, request);
+                           to.Send(39, 18,
+                                   Testing::PeerRecord(STHelperOrderInfo{0, request.value1, 1, request.value2, 2, 0}));
                        });
         return client.Play(client.DataFile("Scripts/Player/helper-order.txt"));
     }
@@ -120,13 +118,14 @@ TEST_F(HelperSummonRoadTest, MovingTheSecondCompanionUpSwapsItWithTheFirstOnceTh
     Testing::ExpectExit(result, 0);
     const auto asked = peer.ReceivedOf(39, 18);
     ASSERT_EQ(asked.size(), 1u) << "one reorder asked for";
-    Testing::PeerReader request = asked[0].Reader();
-    EXPECT_EQ(request.U32(), 0u);
-    EXPECT_EQ(static_cast<int32_t>(request.U32()), kSecondCompanion) << "the selected companion";
-    EXPECT_EQ(request.U8(), 0);
-    EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstCompanion) << "the one in the place it takes";
-    EXPECT_EQ(request.U8(), 0);
-    EXPECT_EQ(request.U32(), 0u);
+    STHelperOrderInfo request;
+    ASSERT_TRUE(Testing::ReadPeerRecord(asked[0], request));
+    EXPECT_EQ(request.helperId, 0);
+    EXPECT_EQ(request.value1, kSecondCompanion) << "the selected companion";
+    EXPECT_EQ(request.order1, 0);
+    EXPECT_EQ(request.value2, kFirstCompanion) << "the one in the place it takes";
+    EXPECT_EQ(request.order2, 0);
+    EXPECT_EQ(request.result, 0);
     const std::string text = Testing::Console(result);
     std::vector<std::string> drawn;
     const std::regex added(R"(\[player\] GameContainer: AddHelperList\((\d+), u"", false, (\d)\))");

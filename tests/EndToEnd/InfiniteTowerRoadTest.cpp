@@ -10,12 +10,14 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -113,12 +115,11 @@ TEST_F(InfiniteTowerStageRoadTest, AClearedStageGoesOnAndAFailedOneCountsDownAnd
                                 {"SetInfiniteMazeFailedMessage(u\"Leaving the tower in 1\")", "one number a second"}});
     const auto left = peer.ReceivedOf(17, 35);
     ASSERT_EQ(left.size(), 1u) << "the countdown leaves the tower once";
-    Testing::PeerReader fields = left[0].Reader();
-    fields.U32();
-    fields.U64();
-    for (int value = 0; value < 3; ++value)
-        EXPECT_EQ(fields.U32(), 0u);
-    EXPECT_EQ(fields.U8(), 1u) << "the tower's way out";
+    STExitMazeRequest exitRequest;
+    uint8_t exitFlag = 0;
+    ASSERT_TRUE(Testing::ReadPeerRecord(left[0], exitRequest, exitFlag));
+    EXPECT_EQ(exitRequest.values, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(exitFlag, 1u) << "the tower's way out";
     EXPECT_TRUE(Testing::Contains(result, "ChangeWorld>> Scene Index =  2")) << "the server took the player back";
     // The in-game container's only box: the district names the chapter left, which was not completed.
     EXPECT_TRUE(Testing::Contains(result, "[player] calls GameContainer OpenMessageBox 1"));

@@ -110,7 +110,9 @@ TEST_F(LeagueListRoadTest, TheListOpensItsWindowAnApplicationGoesOutAndTheLeague
 
     const auto applications = peer.ReceivedOf(34, 5);
     ASSERT_EQ(applications.size(), 1u) << "the confirmed application went out once";
-    EXPECT_EQ(applications.front().Reader().U32(), static_cast<uint32_t>(kMarshReeds));
+    STLeagueApplicantInfo application;
+    ASSERT_TRUE(Testing::ReadPeerRecord(applications.front(), application));
+    EXPECT_EQ(application.leagueId, kMarshReeds);
 
     const std::vector<std::string> loads = Testing::PrintedCalls(text, "GameContainer", "UILoad");
     EXPECT_EQ(std::count(loads.begin(), loads.end(), "UILoad(u\".gfx\", u\"leagueranking\")") +

@@ -95,7 +95,9 @@ void AnswerTheManagement(Testing::ProtocolPeer& peer)
     peer.OnMessage(34, 24,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       to.Send(34, 38, Testing::PeerFields().U32(message.Reader().U32()));
+                       STLeagueApplicantAcceptInfo accepted;
+                       Testing::ReadPeerRecord(message, accepted);
+                       to.Send(34, 38, Testing::PeerFields().U32(static_cast<uint32_t>(accepted.applicant)));
                        to.Send(34, 81, Testing::PeerFields().U8(kManagementRoadExpGained));
                        to.Send(34, 82,
                                Testing::PeerFields()
@@ -168,7 +170,9 @@ TEST_F(LeagueManagementRoadTest, ApplicantsTheLeaguesProgressItsSkillItsInventor
 
     const auto accepted = peer.ReceivedOf(34, 24);
     ASSERT_EQ(accepted.size(), 1u) << "the confirmed acceptance went out once";
-    EXPECT_EQ(accepted.front().Reader().U32(), kManagementRoadFen);
+    STLeagueApplicantAcceptInfo acceptance;
+    ASSERT_TRUE(Testing::ReadPeerRecord(accepted.front(), acceptance));
+    EXPECT_EQ(static_cast<uint32_t>(acceptance.applicant), kManagementRoadFen);
     const std::vector<std::string> rows = Testing::PrintedCalls(text, "GameContainer", "SetList");
     const std::string fen = "SetList(u\"Fen\", u\"12\", u\"\", u\"21 h\", 81)";
     const std::string ash = "SetList(u\"Ash\", u\"15\", u\"\", u\"23 h\", 82)";

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -168,18 +169,19 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
 
     const auto joined = peer.ReceivedOf(34, 20);
     ASSERT_EQ(joined.size(), 1u) << "the box's first button joined once";
-    Testing::PeerReader answer = joined.front().Reader();
-    EXPECT_EQ(answer.U32(), kOtherPlayerId);
-    EXPECT_EQ(answer.U32(), kCharacterId);
-    EXPECT_EQ(answer.WStr(), kCharacterName);
-    EXPECT_EQ(answer.U32(), static_cast<uint32_t>(kLeagueRoadReedfolk));
+    STLeagueInviteAcceptInfo answer;
+    ASSERT_TRUE(Testing::ReadPeerRecord(joined.front(), answer));
+    EXPECT_EQ(static_cast<uint32_t>(answer.inviterId), kOtherPlayerId);
+    EXPECT_EQ(answer.invitedId, kCharacterId);
+    EXPECT_EQ(answer.name, kCharacterName);
+    EXPECT_EQ(answer.leagueId, kLeagueRoadReedfolk);
     const auto declined = peer.ReceivedOf(34, 21);
     ASSERT_EQ(declined.size(), 1u) << "only the invitation the player declined is answered";
-    Testing::PeerReader decline = declined.front().Reader();
-    EXPECT_EQ(decline.WStr(), kCharacterName);
-    EXPECT_EQ(decline.U32(), kOtherPlayerId);
-    EXPECT_EQ(decline.U32(), kCharacterId);
-    EXPECT_EQ(decline.U32(), 0u);
+    STLeagueInviteRejectInfo decline;
+    ASSERT_TRUE(Testing::ReadPeerRecord(declined.front(), decline));
+    EXPECT_EQ(decline.name, kCharacterName);
+    EXPECT_EQ(decline.values, (std::array<int32_t, 3>{static_cast<int32_t>(kOtherPlayerId),
+                                                      static_cast<int32_t>(kCharacterId), 0}));
 
     for (const char* line :
          {"[chat] Welcome to Reedfolk!", "[chat] Cai joined Reedfolk.", "[chat] Cai is now Officer.",

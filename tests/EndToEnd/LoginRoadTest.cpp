@@ -281,10 +281,12 @@ TEST_F(LoginRoadTest, LogsInChoosesAServerCreatesAndSelectsACharacterAndEntersTh
     CreateCharacter(u"Rowan");
     const auto create = Request(3, 1);
     ASSERT_TRUE(create);
-    Testing::PeerReader creation = create->Reader();
-    EXPECT_EQ(creation.U32(), 0xFFFFFFFFu); // no character id yet
-    EXPECT_EQ(creation.WStr(), u"Rowan");
-    EXPECT_EQ(creation.U8(), Testing::LoginRoad::kClass);
+    STCharInfo creation;
+    creation.charId = 0; // not the record's default, so that only the message's own field passes
+    ASSERT_TRUE(Testing::ReadPeerRecord(*create, creation));
+    EXPECT_EQ(creation.charId, 0xFFFFFFFFu); // no character id yet
+    EXPECT_EQ(creation.base.name, u"Rowan");
+    EXPECT_EQ(creation.base.classId, Testing::LoginRoad::kClass);
     const std::vector<uint8_t> created = create->Fields();
     // The record ends with the slot counted from 1, then the creation cloth.
     EXPECT_EQ(std::vector<uint8_t>(created.end() - 5, created.end()), (std::vector<uint8_t>{1, 0x59, 0x02, 0, 0}));

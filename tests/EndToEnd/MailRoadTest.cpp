@@ -165,10 +165,11 @@ TEST_F(MailRoadTest, TheBoxShowsItsListAMailIsReadTakenAndSavedAndAWrittenMailGo
                   "OpenMessageBox(u\"Name\", u\"That name cannot be used.\", -1, u\"OK\", u\"\", u\"\", -1)"}));
     const auto sent = peer.ReceivedOf(32, 3);
     ASSERT_EQ(sent.size(), 1u);
-    Testing::PeerReader written = sent.front().Reader();
-    written.U32();
-    EXPECT_EQ(written.WStr(), u"Wren");
-    EXPECT_EQ(written.WStr(), u"Hello");
-    EXPECT_EQ(written.WStr(), u"See you at the pier");
+    int32_t owner = 0;
+    STMailSendRequest written;
+    ASSERT_TRUE(Testing::ReadPeerRecord(sent.front(), owner, written));
+    EXPECT_EQ(written.recipient, u"Wren");
+    EXPECT_EQ(written.title, u"Hello");
+    EXPECT_EQ(written.body, u"See you at the pier");
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Target marking on the online maze road: a mudcrab stands straight ahead of the player, where the ray through the
 // screen centre meets it. The marking skill marks it and sends its id when its time runs out; the crab then leaves
 // sight, and the next marking starts from an empty list: it sends no id, not the last marking's.
+#include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/EndToEnd/RoadMonster.h"
@@ -50,7 +51,11 @@ TEST_F(MarkingRoadTest, AMarkingSendsTheCrabUnderTheScreenCentreAndTheNextMarkin
     const auto casts = peer.ReceivedOf(6, 8);
     ASSERT_EQ(casts.size(), 2u) << "two markings";
     for (const Testing::PeerMessage& cast : casts)
-        EXPECT_EQ(cast.Reader().U32(), kSampleMarkingSkill);
+    {
+        STSkillActionInfo marking;
+        ASSERT_TRUE(Testing::ReadPeerRecord(cast, marking));
+        EXPECT_EQ(static_cast<uint32_t>(marking.skillId), kSampleMarkingSkill);
+    }
     const auto marked = peer.ReceivedOf(6, 54);
     ASSERT_EQ(marked.size(), 2u) << "each marking's time ran out once";
     Testing::PeerReader first = marked[0].Reader();

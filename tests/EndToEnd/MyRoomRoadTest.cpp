@@ -213,15 +213,12 @@ void SendFurnishRoomEntry(Testing::ProtocolPeer& to, uint16_t port, std::vector<
 // The pieces of an edit-end request: serial, item, rotation, cell.
 std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> FurnishEditEndList(const Testing::PeerMessage& message)
 {
-    Testing::PeerReader reader = message.Reader();
-    std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> pieces(reader.U16());
-    for (auto& [serial, item, rotation, cell] : pieces)
-    {
-        serial = static_cast<int64_t>(reader.U64());
-        item = reader.U32();
-        rotation = reader.U8();
-        cell = reader.U32();
-    }
+    STMyRoomItemList placed;
+    EXPECT_TRUE(Testing::ReadPeerRecord(message, placed));
+    std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> pieces;
+    for (const STMyRoomItemInfo& item : placed.items)
+        pieces.emplace_back(item.objectKey, static_cast<uint32_t>(item.placeValue), item.placeFlag,
+                            static_cast<uint32_t>(item.placeValue2));
     return pieces;
 }
 
@@ -286,11 +283,12 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndA
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 5).size(), 1u) << "the room menu asked to start furnishing";
     const auto adds = peer.ReceivedOf(kRoomRoadMain, 32);
     ASSERT_EQ(adds.size(), 1u);
-    Testing::PeerReader add = adds[0].Reader();
-    EXPECT_EQ(static_cast<int64_t>(add.U64()), kFurnishStool);
-    EXPECT_EQ(add.U32(), static_cast<uint32_t>(kFurnishStoolItem));
-    EXPECT_EQ(add.U8(), 1) << "turned once before it was confirmed";
-    const uint32_t stoolCell = add.U32();
+    STMyRoomItemInfo add;
+    ASSERT_TRUE(Testing::ReadPeerRecord(adds[0], add));
+    EXPECT_EQ(add.objectKey, kFurnishStool);
+    EXPECT_EQ(add.placeValue, kFurnishStoolItem);
+    EXPECT_EQ(add.placeFlag, 1) << "turned once before it was confirmed";
+    const auto stoolCell = static_cast<uint32_t>(add.placeValue2);
     EXPECT_LT(stoolCell, 80u) << "a floor cell";
     const auto ends = peer.ReceivedOf(kRoomRoadMain, 6);
     ASSERT_EQ(ends.size(), 1u);
@@ -583,11 +581,12 @@ TEST_F(MyRoomFurnishingRoadTest, TheRoomBoardAndTheCultivationWindowWorkOnTheRoo
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 67).size(), 1u) << "the write pop-up asked for its items";
     const auto posts = peer.ReceivedOf(kRoomRoadMain, 66);
     ASSERT_EQ(posts.size(), 1u);
-    Testing::PeerReader post = posts[0].Reader();
-    EXPECT_EQ(post.U32(), Testing::LoginRoad::kCharacterId);
-    EXPECT_EQ(post.WStr(), u"Come and see");
-    EXPECT_EQ((std::vector<uint32_t>{post.U32(), post.U32(), post.U32()}),
-              (std::vector<uint32_t>{kBoardRoadChair, kBoardRoadLamp, 0}))
+    STMyRoomBoardWriteRequest post;
+    ASSERT_TRUE(Testing::ReadPeerRecord(posts[0], post));
+    EXPECT_EQ(post.authorId, Testing::LoginRoad::kCharacterId);
+    EXPECT_EQ(post.text, u"Come and see");
+    EXPECT_EQ((std::vector<int32_t>{post.postData[0], post.postData[1], post.postData[2]}),
+              (std::vector<int32_t>{kBoardRoadChair, kBoardRoadLamp, 0}))
         << "the list's empty, zero and negative pieces dropped";
     ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 70).size(), 1u);
     Testing::ExpectLog(

@@ -9,6 +9,7 @@
 // exchanges two ores for a dust (24,3); its making page makes the Marsh Card of the group the server unlocked
 // (8,96) from the Road Blade (24,20); its synthesis page feeds one Marsh Card to the other (24,23), and the answer
 // puts the fed card back with its new EXP; the window closes again.
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
@@ -158,12 +159,14 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
         EXPECT_NE(text.find(line), std::string::npos) << line;
     const auto made = peer.ReceivedOf(24, 20);
     ASSERT_EQ(made.size(), 1u);
-    Testing::PeerReader making = made[0].Reader();
-    EXPECT_EQ(making.U32(), kProductionFerryman);
-    EXPECT_EQ(making.U32(), static_cast<uint32_t>(kProductionMarshCard));
-    EXPECT_EQ(making.U8(), 2);
-    EXPECT_EQ(making.U16(), 0) << "the Road Blade's slot";
-    EXPECT_EQ(making.Remaining(), 0u);
+    int32_t makingNpc = 0;
+    int32_t makingCard = 0;
+    STItemSlotRef blade;
+    ASSERT_TRUE(Testing::ReadWholePeerRecord(made[0], makingNpc, makingCard, blade));
+    EXPECT_EQ(static_cast<uint32_t>(makingNpc), kProductionFerryman);
+    EXPECT_EQ(makingCard, kProductionMarshCard);
+    EXPECT_EQ(blade.containerKind, 2);
+    EXPECT_EQ(blade.slot, 0) << "the Road Blade's slot";
     // The synthesis page: the base card at half its EXP, the other card as its material (100 of 1000 more), and the
     // fed card back as the base at 600 after the answer.
     for (const std::string line :
@@ -177,24 +180,26 @@ TEST_F(ProductionRoadTest, TheFerrymansRecipeIsMadeARefusedProductionEndsTooAndH
     EXPECT_EQ(text.substr(text.find(')', fedGauge) - 12, 13), ", 0, u\"60.0\")");
     const auto fed = peer.ReceivedOf(24, 23);
     ASSERT_EQ(fed.size(), 1u);
-    Testing::PeerReader synthesis = fed[0].Reader();
-    EXPECT_EQ(synthesis.U32(), kProductionFerryman);
-    EXPECT_EQ(synthesis.U8(), 2);
-    EXPECT_EQ(synthesis.U16(), 3) << "the base card's slot";
-    ASSERT_EQ(synthesis.U8(), 1) << "one material";
-    EXPECT_EQ(synthesis.U8(), 2);
-    EXPECT_EQ(synthesis.U16(), 4);
-    EXPECT_EQ(synthesis.Remaining(), 0u);
+    int32_t synthesisNpc = 0;
+    STItemSlotRef baseCard;
+    STItemSlotRefList materials;
+    ASSERT_TRUE(Testing::ReadWholePeerRecord(fed[0], synthesisNpc, baseCard, materials));
+    EXPECT_EQ(static_cast<uint32_t>(synthesisNpc), kProductionFerryman);
+    EXPECT_EQ(baseCard.containerKind, 2);
+    EXPECT_EQ(baseCard.slot, 3) << "the base card's slot";
+    ASSERT_EQ(materials.refs.size(), 1u) << "one material";
+    EXPECT_EQ(materials.refs[0].containerKind, 2);
+    EXPECT_EQ(materials.refs[0].slot, 4);
     // The client sends: two make requests, each with the ferryman, the spear's recipe and one spear.
     const auto requests = peer.ReceivedOf(24, 1);
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& request : requests)
     {
-        Testing::PeerReader fields = request.Reader();
-        EXPECT_EQ(fields.U32(), kProductionFerryman);
-        EXPECT_EQ(fields.U32(), kProductionSpearRecipe);
-        EXPECT_EQ(fields.U8(), 1);
-        EXPECT_EQ(fields.Remaining(), 0u);
+        STIntPairFlagInfo make;
+        ASSERT_TRUE(Testing::ReadWholePeerRecord(request, make));
+        EXPECT_EQ(static_cast<uint32_t>(make.valueA), kProductionFerryman);
+        EXPECT_EQ(static_cast<uint32_t>(make.valueB), kProductionSpearRecipe);
+        EXPECT_EQ(make.flag, 1);
     }
 }
 } // namespace

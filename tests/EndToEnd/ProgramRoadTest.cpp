@@ -2,11 +2,13 @@
 // test-client mode goes from the intro to the test world with the test character; online, against the
 // protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
 // quits from it.
+#include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/ProgramHooks.h"
 #include "tests/EndToEnd/SampleClient.h"
@@ -159,14 +161,18 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
 
     const auto creation = peer.ReceivedOf(3, 1);
     ASSERT_EQ(creation.size(), 1u);
-    Testing::PeerReader created = creation.front().Reader();
-    EXPECT_EQ(created.U32(), 0xFFFFFFFFu); // no character id yet
-    EXPECT_EQ(created.WStr(), Testing::LoginRoad::kCharacterName);
-    EXPECT_EQ(created.U8(), Testing::LoginRoad::kClass);
+    STCharInfo created;
+    created.charId = 0; // not the record's default, so that only the message's own field passes
+    ASSERT_TRUE(Testing::ReadPeerRecord(creation.front(), created));
+    EXPECT_EQ(created.charId, 0xFFFFFFFFu); // no character id yet
+    EXPECT_EQ(created.base.name, Testing::LoginRoad::kCharacterName);
+    EXPECT_EQ(created.base.classId, Testing::LoginRoad::kClass);
 
     const auto selection = peer.ReceivedOf(3, 19);
     ASSERT_EQ(selection.size(), 1u);
-    EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
+    STSelectCharInfo selected;
+    ASSERT_TRUE(Testing::ReadPeerRecord(selection.front(), selected));
+    EXPECT_EQ(selected.charId, Testing::LoginRoad::kCharacterId);
 
     EXPECT_EQ(peer.ReceivedOf(3, 49).size(), 1u) << "the own character's information was asked for";
     EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Lobby/Lobby", "BGM/BGM_Loading/Loading", "BGM/BGM_Loading/Loading",
@@ -180,16 +186,15 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     // The run's start, 0.7 s after the key went down: the player, where the run began, running.
     const auto moves = peer.ReceivedOf(5, 1);
     ASSERT_FALSE(moves.empty()) << "the run was reported";
-    Testing::PeerReader move = moves.front().Reader();
-    EXPECT_EQ(move.U32(), Testing::LoginRoad::kCharacterId);
-    move.U64();
+    STMoveInfo move;
+    ASSERT_TRUE(Testing::ReadPeerRecord(moves.front(), move));
+    EXPECT_EQ(move.moverId, Testing::LoginRoad::kCharacterId);
     // The report goes once the batch delay has passed, so the player has run a little way from (1, 2) by then; a
     // slow frame on a loaded machine adds to that way, which stays well short of two units.
-    const float x = std::bit_cast<float>(move.U32());
-    const float y = std::bit_cast<float>(move.U32());
+    const float x = move.position[0];
+    const float y = move.position[1];
     EXPECT_LT(std::hypot(x - 1.0f, y - 2.0f), 2.0f) << "about where the server placed the player: " << x << ", " << y;
-    for (int skipped = 0; skipped < 4; ++skipped) move.U32(); // z, yaw and the position reached
-    EXPECT_EQ(move.U8(), 1) << "running";
+    EXPECT_EQ(move.moveState, 1) << "running";
     EXPECT_FALSE(peer.ReceivedOf(5, 3).empty()) << "the stop";
     EXPECT_EQ(peer.ReceivedOf(5, 5).size(), 1u) << "the jump, once the batch delay has passed";
     ExpectLines(result, {"Play Scene ActivateScene >> End", "receive_eSUB_CMD_IN_PC_INFO", "CreatePlayer>> 77(Wren)",
@@ -220,7 +225,9 @@ TEST_F(OnlineRoadTest, TheReadyOnlineScriptSignsInAndTakesTheFirstCharacterIntoT
     EXPECT_TRUE(peer.ReceivedOf(3, 1).empty()) << "no character was created";
     const auto selection = peer.ReceivedOf(3, 19);
     ASSERT_EQ(selection.size(), 1u);
-    EXPECT_EQ(selection.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
+    STSelectCharInfo selected;
+    ASSERT_TRUE(Testing::ReadPeerRecord(selection.front(), selected));
+    EXPECT_EQ(selected.charId, Testing::LoginRoad::kCharacterId);
     EXPECT_EQ(Count(result, "QMClient: in the world: district 2\n"), 1u);
     EXPECT_EQ(Count(result, R"("world":{"kind":"district","id":2})"), 1u) << "print player, after the world has loaded";
 }
@@ -254,10 +261,10 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStats
     ExpectExit(result, 0);
     const auto replies = peer.ReceivedOf(1, 5);
     ASSERT_EQ(replies.size(), 1u) << "the keep-alive is answered once";
-    Testing::PeerReader reply = replies.front().Reader();
-    reply.U64();
-    EXPECT_EQ(static_cast<int32_t>(reply.U32()), kChallenge);
-    EXPECT_EQ(reply.Str(), peer.KeepAliveDigest(kChallenge)) << "the server accepts the reply";
+    STKeepAliveInfo reply;
+    ASSERT_TRUE(Testing::ReadPeerRecord(replies.front(), reply));
+    EXPECT_EQ(reply.number, kChallenge);
+    EXPECT_EQ(reply.digest, peer.KeepAliveDigest(kChallenge)) << "the server accepts the reply";
     ExpectLines(result, {"receive_eSUB_CMD_SYSTEM_KEEP_ALIVE",
                          "receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE true true false true true true true true true "
                          "true true false true true ",
@@ -311,9 +318,10 @@ TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldA
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
     ASSERT_EQ(attacks.size(), 3u) << "one request per click, each after the answer to the one before, and the marking";
-    Testing::PeerReader request = attacks.front().Reader();
-    EXPECT_EQ(static_cast<int32_t>(request.U32()), kFirstComboSkill);
-    EXPECT_EQ(request.U32(), Testing::LoginRoad::kCharacterId);
+    STSkillActionInfo request;
+    ASSERT_TRUE(Testing::ReadPeerRecord(attacks.front(), request));
+    EXPECT_EQ(request.skillId, kFirstComboSkill);
+    EXPECT_EQ(request.moverId, Testing::LoginRoad::kCharacterId);
     ExpectLines(result, {"ActionAttack>> skill(5003) kind(1) step(0)", "ActionDash>> skill(5006)"});
     const auto holds = peer.ReceivedOf(6, 76);
     ASSERT_EQ(holds.size(), 2u) << "the slow-motion hold's start and its end";
@@ -321,16 +329,17 @@ TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldA
     const float held = std::bit_cast<float>(holds[1].Reader().U32());
     EXPECT_GT(held, 0.0f) << "the end tells the time held at the slowed speed";
     EXPECT_LE(held, 0.3f) << "no longer than the window";
-    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(6, 8).back().Reader().U32()), kMarkingSkill);
+    STSkillActionInfo marking;
+    ASSERT_TRUE(Testing::ReadPeerRecord(attacks.back(), marking));
+    EXPECT_EQ(marking.skillId, kMarkingSkill);
     const auto marked = peer.ReceivedOf(6, 54);
     ASSERT_EQ(marked.size(), 1u) << "the marking's time ran out once";
     EXPECT_EQ(marked.front().Reader().U8(), 0) << "no enemy was marked";
     bool dashReported = false;
     for (const Testing::PeerMessage& message : peer.ReceivedOf(5, 1))
     {
-        Testing::PeerReader move = message.Reader();
-        for (int skipped = 0; skipped < 9; ++skipped) move.U32(); // id, world key, position, yaw and target
-        dashReported = dashReported || move.U8() == 100;
+        STMoveInfo move;
+        dashReported = dashReported || (Testing::ReadPeerRecord(message, move) && move.moveState == 100);
     }
     EXPECT_TRUE(dashReported) << "the dash's move report with the speed code 100";
 }
@@ -346,8 +355,9 @@ TEST_F(OnlineMazeRoadTest, APromotedWarriorsFirstAttackComesFromItsPromotionsOwn
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
     ASSERT_EQ(attacks.size(), 1u);
-    EXPECT_EQ(static_cast<int32_t>(attacks.front().Reader().U32()), kPromotedComboSkill)
-        << "row 11 + 1000 x promotion 1 is looked for first";
+    STSkillActionInfo attack;
+    ASSERT_TRUE(Testing::ReadPeerRecord(attacks.front(), attack));
+    EXPECT_EQ(attack.skillId, kPromotedComboSkill) << "row 11 + 1000 x promotion 1 is looked for first";
 }
 
 // The first attack of the combo row of the Warrior's promotion 2 (tb_Def_Attack row 2011), whose end stage turns
@@ -363,7 +373,9 @@ TEST_F(OnlineMazeRoadTest, AnAttackFacingTheWayThePlayerLastMovedTellsTheServerO
     ExpectExit(result, 0);
     const auto attacks = peer.ReceivedOf(6, 8);
     ASSERT_EQ(attacks.size(), 1u);
-    EXPECT_EQ(static_cast<int32_t>(attacks.front().Reader().U32()), kTurnComboSkill);
+    STSkillActionInfo attack;
+    ASSERT_TRUE(Testing::ReadPeerRecord(attacks.front(), attack));
+    EXPECT_EQ(attack.skillId, kTurnComboSkill);
     EXPECT_FALSE(peer.ReceivedOf(5, 3).empty() && peer.ReceivedOf(5, 34).empty())
         << "the run's stop was reported with its facing";
     EXPECT_TRUE(peer.ReceivedOf(6, 71).empty()) << "the server already knows the facing from the stop report";
@@ -613,9 +625,9 @@ TEST_F(OnlineMazeServerRoadTest, DropsAndSocketsFollowTheServerEtherIsAskedForAt
     peer.OnMessage(20, 2,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader request = message.Reader();
-                       request.U32();
-                       to.Send(20, 2, Testing::PeerFields().U64(request.U64()).U32(0));
+                       STDropPickUpRequest request;
+                       Testing::ReadPeerRecord(message, request);
+                       to.Send(20, 2, Testing::PeerFields().U64(request.dropSerial).U32(0));
                        to.Send(20, 3, Testing::PeerFields().U32(kSwordOwner));
                    });
     // The play scene asks for the title list once: the character owns the sample's one title.
@@ -627,13 +639,15 @@ TEST_F(OnlineMazeServerRoadTest, DropsAndSocketsFollowTheServerEtherIsAskedForAt
     ExpectExit(result, 0);
     const auto requests = peer.ReceivedOf(20, 2);
     ASSERT_EQ(requests.size(), 2u) << "one request for the ether (it stays marked as asked for), one by the plate";
-    Testing::PeerReader request = requests.front().Reader();
-    EXPECT_EQ(request.U32(), kEtherOwner);
-    EXPECT_EQ(request.U64(), kEtherSerial);
+    STDropPickUpRequest request;
+    ASSERT_TRUE(Testing::ReadPeerRecord(requests.front(), request));
+    EXPECT_EQ(static_cast<uint32_t>(request.pickerId), kEtherOwner);
+    EXPECT_EQ(static_cast<uint64_t>(request.dropSerial), kEtherSerial);
     // The sword at the player's feet shows its plate, labelled with the item; the click on it asks for that drop.
-    Testing::PeerReader clicked = requests.back().Reader();
-    EXPECT_EQ(clicked.U32(), kPlateOwner);
-    EXPECT_EQ(clicked.U64(), kPlateSerial);
+    STDropPickUpRequest clicked;
+    ASSERT_TRUE(Testing::ReadPeerRecord(requests.back(), clicked));
+    EXPECT_EQ(static_cast<uint32_t>(clicked.pickerId), kPlateOwner);
+    EXPECT_EQ(static_cast<uint64_t>(clicked.dropSerial), kPlateSerial);
     EXPECT_TRUE(Contains(result, "\"111000001\")")) << "the plate shows, keyed by the sword's item";
     ExpectLines(result, {"DropObjectHandler>> removed drop(5001)", "DropObjectHandler>> removed drop(5003)"});
     ExpectLines(result, {"receive_eSUB_CMD_DROP_INFOS : ", "send_eSUB_CMD_DROP_PICK_UP : ITEM",

@@ -229,10 +229,9 @@ TEST_F(RankingRoadTest, TheQuickMenuOpensTheWindowWhosePagesAskTheirListsAndTheR
     peer.OnMessage(51, 33,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader request = message.Reader();
-                       request.U32();
-                       request.U32();
-                       const bool previous = request.U8() == 1;
+                       STIntPairFlagInfo request;
+                       Testing::ReadPeerRecord(message, request);
+                       const bool previous = request.flag == 1;
                        to.Send(51, 33, Testing::PeerRecord(previous ? SeasonPage(1, 3, 1) : SeasonPage(0, 0, 0)));
                    });
     peer.OnMessage(44, 1,
@@ -296,10 +295,10 @@ TEST_F(RankingRoadTest, TheQuickMenuOpensTheWindowWhosePagesAskTheirListsAndTheR
     ASSERT_EQ(operations.size(), 2u);
     for (size_t i = 0; i < operations.size(); ++i)
     {
-        Testing::PeerReader request = operations[i].Reader();
-        request.U32();
-        EXPECT_EQ(request.U32(), kOperation);
-        EXPECT_EQ(request.U8(), i) << "the season flag of request " << i;
+        STIntPairFlagInfo request;
+        ASSERT_TRUE(Testing::ReadPeerRecord(operations[i], request));
+        EXPECT_EQ(static_cast<uint32_t>(request.valueB), kOperation);
+        EXPECT_EQ(request.flag, i) << "the season flag of request " << i;
     }
     const std::vector<std::string> operation = ProviderRows(text, "OperationPage.RankingList");
     ASSERT_GE(operation.size(), 2u);
@@ -346,10 +345,10 @@ TEST_F(RankingRoadTest, TheQuickMenuOpensTheWindowWhosePagesAskTheirListsAndTheR
     // given disables the button and opens its box.
     const std::vector<Testing::PeerMessage> taken = peer.ReceivedOf(51, 34);
     ASSERT_EQ(taken.size(), 1u);
-    Testing::PeerReader take = taken.front().Reader();
-    take.U32();
-    EXPECT_EQ(take.U32(), kOperation);
-    EXPECT_EQ(take.U32(), 1u) << "the previous season";
+    STThreeIntInfo take;
+    ASSERT_TRUE(Testing::ReadPeerRecord(taken.front(), take));
+    EXPECT_EQ(static_cast<uint32_t>(take.values[1]), kOperation);
+    EXPECT_EQ(take.values[2], 1) << "the previous season";
     const std::string visible = "[player] member GameContainer RankingListDialog.OperationPage.btnTakeReward.visible ";
     const size_t current = text.find(visible + "false");
     ASSERT_NE(current, std::string::npos) << "hidden on the current season";

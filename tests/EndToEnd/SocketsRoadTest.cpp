@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -141,12 +142,9 @@ TEST_F(SocketsRoadTest, TheCompositionSoulStoneSocketAndBroochWindowsSendTheirRe
     peer.OnMessage(24, 32,
                    [cloak](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerReader request = message.Reader();
-                       request.U8();
-                       request.U16();
-                       request.U8();
-                       request.U16();
-                       to.Send(24, 32, Testing::PeerRecord(cloak->Fit(request.U8())));
+                       STBroochEquipRequest request;
+                       Testing::ReadPeerRecord(message, request);
+                       to.Send(24, 32, Testing::PeerRecord(cloak->Fit(request.index)));
                    });
     peer.OnMessage(24, 33,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -213,101 +211,111 @@ TEST_F(SocketsRoadTest, TheCompositionSoulStoneSocketAndBroochWindowsSendTheirRe
     // The composition: the anvil, then the five brooches, sent once.
     const auto compositions = peer.ReceivedOf(24, 35);
     ASSERT_EQ(compositions.size(), 1u);
-    Testing::PeerReader composition = compositions[0].Reader();
-    EXPECT_EQ(composition.U8(), 2);
-    EXPECT_EQ(composition.U16(), 2);
-    EXPECT_EQ(composition.U8(), 5);
-    for (uint16_t slot = 3; slot <= 7; ++slot)
+    STItemSlotRef anvil;
+    STItemSlotRefList brooches;
+    ASSERT_TRUE(Testing::ReadPeerRecord(compositions[0], anvil, brooches));
+    EXPECT_EQ(anvil.containerKind, 2);
+    EXPECT_EQ(anvil.slot, 2);
+    ASSERT_EQ(brooches.refs.size(), 5u);
+    for (int16_t slot = 3; slot <= 7; ++slot)
     {
-        EXPECT_EQ(composition.U8(), 2);
-        EXPECT_EQ(composition.U16(), slot);
+        EXPECT_EQ(brooches.refs[slot - 3].containerKind, 2);
+        EXPECT_EQ(brooches.refs[slot - 3].slot, slot);
     }
     // The upgrade names the ferryman and the inventory stone.
     const auto upgrades = peer.ReceivedOf(24, 49);
     ASSERT_EQ(upgrades.size(), 1u);
-    Testing::PeerReader upgrade = upgrades[0].Reader();
-    EXPECT_EQ(upgrade.U32(), kSocketRoadFerryman);
-    EXPECT_EQ(upgrade.U8(), 1);
-    EXPECT_EQ(upgrade.U8(), 0);
-    EXPECT_EQ(upgrade.U8(), 2);
-    EXPECT_EQ(upgrade.U16(), 1);
+    STSocketUpgradeRequest upgrade;
+    ASSERT_TRUE(Testing::ReadPeerRecord(upgrades[0], upgrade));
+    EXPECT_EQ(static_cast<uint32_t>(upgrade.value), kSocketRoadFerryman);
+    EXPECT_EQ(upgrade.bytes, (std::array<uint8_t, 3>{1, 0, 2}));
+    EXPECT_EQ(upgrade.slot, 1);
     // The exchange: the ferryman, exchange 1, two pieces of material 0.
     const auto exchanges = peer.ReceivedOf(24, 48);
     ASSERT_EQ(exchanges.size(), 1u);
-    Testing::PeerReader exchange = exchanges[0].Reader();
-    EXPECT_EQ(exchange.U32(), kSocketRoadFerryman);
-    EXPECT_EQ(exchange.U32(), 1u);
-    EXPECT_EQ(exchange.U8(), 2);
-    EXPECT_EQ(exchange.U8(), 0);
+    STIntIntByteByte exchange;
+    ASSERT_TRUE(Testing::ReadPeerRecord(exchanges[0], exchange));
+    EXPECT_EQ(static_cast<uint32_t>(exchange.valueA), kSocketRoadFerryman);
+    EXPECT_EQ(exchange.valueB, 1);
+    EXPECT_EQ(exchange.byteA, 2);
+    EXPECT_EQ(exchange.byteB, 0);
     // The socket: the sword in the bag, one stone from bag slot 8 into socket index 0.
     const auto equips = peer.ReceivedOf(24, 5);
     ASSERT_EQ(equips.size(), 1u);
-    Testing::PeerReader equip = equips[0].Reader();
-    EXPECT_EQ(equip.U8(), 2);
-    EXPECT_EQ(equip.U16(), 0);
-    EXPECT_EQ(equip.U8(), 1);
-    EXPECT_EQ(equip.U8(), 2);
-    EXPECT_EQ(equip.U16(), 8);
-    EXPECT_EQ(equip.U8(), 0);
+    STSocketEquipRequest equip;
+    ASSERT_TRUE(Testing::ReadPeerRecord(equips[0], equip));
+    EXPECT_EQ(equip.target.containerKind, 2);
+    EXPECT_EQ(equip.target.slot, 0);
+    ASSERT_EQ(equip.entries.size(), 1u);
+    EXPECT_EQ(equip.entries[0].containerKind, 2);
+    EXPECT_EQ(equip.entries[0].slot, 8);
+    EXPECT_EQ(equip.entries[0].index, 0);
     // The brooch: the cloak in the costume tab, the brooch from bag slot 9, server socket 0; then the brooches of
     // the positions b and c from bag slots 12 and 13 into sockets 1 and 2.
-    const auto brooches = peer.ReceivedOf(24, 32);
-    ASSERT_EQ(brooches.size(), 3u);
-    Testing::PeerReader brooch = brooches[0].Reader();
-    EXPECT_EQ(brooch.U8(), 4);
-    EXPECT_EQ(brooch.U16(), 0);
-    EXPECT_EQ(brooch.U8(), 2);
-    EXPECT_EQ(brooch.U16(), 9);
-    EXPECT_EQ(brooch.U8(), 0);
+    const auto broochEquips = peer.ReceivedOf(24, 32);
+    ASSERT_EQ(broochEquips.size(), 3u);
+    STBroochEquipRequest brooch;
+    ASSERT_TRUE(Testing::ReadPeerRecord(broochEquips[0], brooch));
+    EXPECT_EQ(brooch.target.containerKind, 4);
+    EXPECT_EQ(brooch.target.slot, 0);
+    EXPECT_EQ(brooch.brooch.containerKind, 2);
+    EXPECT_EQ(brooch.brooch.slot, 9);
+    EXPECT_EQ(brooch.index, 0);
     for (uint8_t socket = 1; socket <= 2; ++socket)
     {
-        Testing::PeerReader more = brooches[socket].Reader();
-        EXPECT_EQ(more.U8(), 4);
-        EXPECT_EQ(more.U16(), 0);
-        EXPECT_EQ(more.U8(), 2);
-        EXPECT_EQ(more.U16(), socket + 11);
-        EXPECT_EQ(more.U8(), socket);
+        STBroochEquipRequest more;
+        ASSERT_TRUE(Testing::ReadPeerRecord(broochEquips[socket], more));
+        EXPECT_EQ(more.target.containerKind, 4);
+        EXPECT_EQ(more.target.slot, 0);
+        EXPECT_EQ(more.brooch.containerKind, 2);
+        EXPECT_EQ(more.brooch.slot, socket + 11);
+        EXPECT_EQ(more.index, socket);
     }
     // The cloak's second socket unlocked: the cloak's place and server socket 1.
     const auto unlocks = peer.ReceivedOf(24, 33);
     ASSERT_EQ(unlocks.size(), 1u);
-    Testing::PeerReader unlock = unlocks[0].Reader();
-    EXPECT_EQ(unlock.U8(), 4);
-    EXPECT_EQ(unlock.U16(), 0);
-    EXPECT_EQ(unlock.U8(), 1);
+    STItemSlotRef cloakPlace;
+    uint8_t unlockedSocket = 0;
+    ASSERT_TRUE(Testing::ReadPeerRecord(unlocks[0], cloakPlace, unlockedSocket));
+    EXPECT_EQ(cloakPlace.containerKind, 4);
+    EXPECT_EQ(cloakPlace.slot, 0);
+    EXPECT_EQ(unlockedSocket, 1);
     // The stone taken out of the sword's first socket, then its third socket opened.
     const auto detaches = peer.ReceivedOf(24, 7);
     ASSERT_EQ(detaches.size(), 1u);
-    Testing::PeerReader detach = detaches[0].Reader();
-    EXPECT_EQ(detach.U8(), 2);
-    EXPECT_EQ(detach.U16(), 0);
-    EXPECT_EQ(detach.U8(), 0);
+    STSocketDetachRequest detach;
+    ASSERT_TRUE(Testing::ReadPeerRecord(detaches[0], detach));
+    EXPECT_EQ(detach.target.containerKind, 2);
+    EXPECT_EQ(detach.target.slot, 0);
+    EXPECT_EQ(detach.index, 0);
     const auto activations = peer.ReceivedOf(24, 6);
     ASSERT_EQ(activations.size(), 1u);
-    Testing::PeerReader activation = activations[0].Reader();
-    EXPECT_EQ(activation.U8(), 2);
-    EXPECT_EQ(activation.U16(), 0);
-    EXPECT_EQ(activation.U8(), 2);
+    STItemSlotRef sword;
+    uint8_t openedSocket = 0;
+    ASSERT_TRUE(Testing::ReadPeerRecord(activations[0], sword, openedSocket));
+    EXPECT_EQ(sword.containerKind, 2);
+    EXPECT_EQ(sword.slot, 0);
+    EXPECT_EQ(openedSocket, 2);
     // The soul stone broken: the ferryman and the stone's place in the bag, without its options.
     const auto extractions = peer.ReceivedOf(24, 50);
     ASSERT_EQ(extractions.size(), 1u);
-    Testing::PeerReader extraction = extractions[0].Reader();
-    EXPECT_EQ(extraction.U32(), kSocketRoadFerryman);
-    EXPECT_EQ(extraction.U8(), 1);
-    EXPECT_EQ(extraction.U8(), 0);
-    EXPECT_EQ(extraction.U8(), 2);
-    EXPECT_EQ(extraction.U16(), 1);
-    EXPECT_EQ(extraction.U8(), 0);
+    STSocketExtractRequest extraction;
+    ASSERT_TRUE(Testing::ReadPeerRecord(extractions[0], extraction));
+    EXPECT_EQ(static_cast<uint32_t>(extraction.value), kSocketRoadFerryman);
+    EXPECT_EQ(extraction.bytes, (std::array<uint8_t, 3>{1, 0, 2}));
+    EXPECT_EQ(extraction.slot, 1);
+    EXPECT_EQ(extraction.flag, 0);
     // The cloak worn: from the costume tab onto the first shape part.
     const auto moves = peer.ReceivedOf(8, 2);
     ASSERT_EQ(moves.size(), 1u);
-    Testing::PeerReader move = moves[0].Reader();
-    EXPECT_EQ(move.U8(), 4);
-    EXPECT_EQ(static_cast<int32_t>(move.U32()), kSocketRoadCloak);
-    EXPECT_EQ(move.U16(), 0);
-    EXPECT_EQ(move.U8(), 0);
-    EXPECT_EQ(static_cast<int32_t>(move.U32()), kSocketRoadCloak);
-    EXPECT_EQ(move.U16(), 1);
+    STItemMoveInfo move;
+    ASSERT_TRUE(Testing::ReadPeerRecord(moves[0], move));
+    EXPECT_EQ(move.source.containerKind, 4);
+    EXPECT_EQ(move.source.itemId, kSocketRoadCloak);
+    EXPECT_EQ(move.source.slot, 0);
+    EXPECT_EQ(move.destination.containerKind, 0);
+    EXPECT_EQ(move.destination.itemId, kSocketRoadCloak);
+    EXPECT_EQ(move.destination.slot, 1);
     // The set effect chosen from the list.
     const auto choices = peer.ReceivedOf(6, 25);
     ASSERT_EQ(choices.size(), 1u);
@@ -315,10 +323,11 @@ TEST_F(SocketsRoadTest, TheCompositionSoulStoneSocketAndBroochWindowsSendTheirRe
     // The brooches taken out of the worn cloak: its place now, paid in money, every row.
     const auto removals = peer.ReceivedOf(24, 40);
     ASSERT_EQ(removals.size(), 1u);
-    Testing::PeerReader removal = removals[0].Reader();
-    EXPECT_EQ(removal.U8(), 0) << "the shape parts";
-    EXPECT_EQ(removal.U16(), 1);
-    EXPECT_EQ(removal.U8(), 0) << "money";
-    EXPECT_EQ(removal.U8(), 0) << "every row";
+    STBroochRemoveRequest removal;
+    ASSERT_TRUE(Testing::ReadPeerRecord(removals[0], removal));
+    EXPECT_EQ(removal.target.containerKind, 0) << "the shape parts";
+    EXPECT_EQ(removal.target.slot, 1);
+    EXPECT_EQ(removal.bytes[0], 0) << "money";
+    EXPECT_EQ(removal.bytes[1], 0) << "every row";
 }
 } // namespace

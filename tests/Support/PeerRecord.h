@@ -126,12 +126,44 @@ template <MessageRecord T> PeerFields PeerRecord(const T& record)
     return fields;
 }
 
-// The received message's fields read as the record, as the client's reader reads them: false when they do not
-// read as one (a message too short leaves the record as constructed).
-template <MessageRecord T> bool ReadPeerRecord(const PeerMessage& message, T& record)
+namespace Detail
+{
+// Reads the fields in order as the client's reader does; `rest` becomes the bytes left after them.
+template <class... T> bool ReadPeerFields(const PeerMessage& message, std::size_t& rest, T&... fields)
 {
     XPacket packet;
     packet.InitFromReceived(message.header.data(), message.payload.data(), message.payload.size());
-    return ReadRecord(packet, record);
+    const auto read = [&packet](auto& field)
+    {
+        if constexpr (std::is_arithmetic_v<std::remove_reference_t<decltype(field)>>)
+            return packet.Read(field);
+        else
+            return ReadRecord(packet, field);
+    };
+    const bool whole = (read(fields) && ...);
+    rest = packet.GetRemaining();
+    return whole;
+}
+} // namespace Detail
+
+template <class T>
+concept PeerRecordField = MessageRecord<T> || std::is_arithmetic_v<T>;
+
+// The received message's fields read as the record, as the client's reader reads them: false when they do not
+// read as one (a message too short leaves the record as constructed). A request whose sender writes several
+// records or numbers one after another is read as that list, in the sender's order.
+template <PeerRecordField... T>
+requires(sizeof...(T) > 0) bool ReadPeerRecord(const PeerMessage& message, T&... fields)
+{
+    std::size_t rest = 0;
+    return Detail::ReadPeerFields(message, rest, fields...);
+}
+
+// The same, and false when the message goes on after the fields.
+template <PeerRecordField... T>
+requires(sizeof...(T) > 0) bool ReadWholePeerRecord(const PeerMessage& message, T&... fields)
+{
+    std::size_t rest = 0;
+    return Detail::ReadPeerFields(message, rest, fields...) && rest == 0;
 }
 } // namespace Testing
