@@ -104,7 +104,7 @@ QuillmarshDialogBase_cl* InGamePanel_cl::SearchDialog(int32_t inventoryKind) con
     for (const InventoryKindRow& row : kInventoryKindDialogs)
     {
         if (row.kind == inventoryKind)
-            return dynamic_cast<QuillmarshDialogBase_cl*>(m_objects[static_cast<size_t>(row.dialogType)]);
+            return m_dialogs[static_cast<size_t>(row.dialogType)];
     }
     return nullptr;
 }

@@ -70,7 +70,7 @@ void InGamePanel_cl::Initialize()
     for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
         AddChild(m_objects[static_cast<size_t>(index)]);
     for (size_t slot = 0; slot < m_objects.size(); ++slot)
-        NoteFrameWork(slot);
+        NoteSlot(slot);
 
     Vision::Callbacks.OnWorldDeInit += this;
     GameCallbacks::OnVideoEvent += this;
@@ -91,6 +91,7 @@ void InGamePanel_cl::Deinitialize()
         if (object) object->Deinitialize();
         object = nullptr;
     }
+    m_dialogs = {};
     m_loadRequested = {};
     m_closeStack.clear();
     ReleaseChildren();
@@ -124,14 +125,14 @@ QuillmarshUIBase_cl* InGamePanel_cl::GetUIObject(int32_t index) const
 QuillmarshDialogBase_cl* InGamePanel_cl::DialogOfType(int32_t type) const
 {
     if (type < 0 || type >= kDialogTypeCount) return nullptr;
-    return dynamic_cast<QuillmarshDialogBase_cl*>(GetDialog(type));
+    return GetDialog(type) ? m_dialogs[static_cast<size_t>(type)] : nullptr;
 }
 
 bool InGamePanel_cl::SetDialog(int32_t type, QuillmarshUIBase_cl* dialog)
 {
     if (!dialog || type < 0 || type >= kDialogTypeCount || m_objects[static_cast<size_t>(type)]) return false;
     m_objects[static_cast<size_t>(type)] = dialog;
-    NoteFrameWork(static_cast<size_t>(type));
+    NoteSlot(static_cast<size_t>(type));
     AddChild(dialog);
     return true;
 }
@@ -142,14 +143,15 @@ bool InGamePanel_cl::SetHudWidget(int32_t index, QuillmarshUIBase_cl* widget)
     const size_t slot = static_cast<size_t>(kDialogTypeCount + index);
     if (!widget || m_objects[slot]) return false;
     m_objects[slot] = widget;
-    NoteFrameWork(slot);
+    NoteSlot(slot);
     AddChild(widget);
     return true;
 }
 
-void InGamePanel_cl::NoteFrameWork(size_t slot)
+void InGamePanel_cl::NoteSlot(size_t slot)
 {
     m_ownFrameWork[slot] = m_objects[slot] && m_objects[slot]->HasOwnFrameWork();
+    m_dialogs[slot] = dynamic_cast<QuillmarshDialogBase_cl*>(m_objects[slot]);
 }
 
 bool InGamePanel_cl::IsLoadRequested(int32_t index) const

@@ -414,11 +414,14 @@ private:
     void EraseExpiredTimer(const LogicTimer* timer);
     void FinishTimerPass();
     void ClearTimerList();
-    void NoteFrameWork(size_t slot);
+    void NoteSlot(size_t slot);
 
     std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
     // Slots whose object has per-frame work of its own; the others are updated only while IsFramePending.
     std::array<bool, kSlotCount> m_ownFrameWork{};
+    // Each slot's object as a dialog (null for one that is not), cast once when the slot is set: the dialogs are
+    // looked up by type every frame, and the cast from the base is a full run-time search.
+    std::array<QuillmarshDialogBase_cl*, kSlotCount> m_dialogs{};
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.
     std::array<bool, kSlotCount> m_loadRequested{};
     std::unique_ptr<VUserInterfaceUpdater> m_updater;
