@@ -270,38 +270,3 @@ int32_t TableFileReader::ReadString(std::string& text, int32_t limit)
     return ReadText(text, limit);
 }
 
-void TableFileReader::ReadRecord(void* record, const TableFields::FieldLayout& layout)
-{
-    using TableFields::FieldAt;
-    using TableFields::FieldKind;
-    for (const TableFields::FieldSlot& slot : layout)
-    {
-        switch (slot.kind)
-        {
-        case FieldKind::Byte:
-            ReadByte(FieldAt<uint8_t>(record, slot));
-            break;
-        case FieldKind::SignedByte:
-            ReadSignedByte(FieldAt<int8_t>(record, slot));
-            break;
-        case FieldKind::Short:
-            ReadShort(FieldAt<uint16_t>(record, slot));
-            break;
-        case FieldKind::SignedShort:
-            ReadSignedShort(FieldAt<int16_t>(record, slot));
-            break;
-        case FieldKind::Int:
-            ReadInt(FieldAt<uint32_t>(record, slot));
-            break;
-        case FieldKind::SignedInt:
-            ReadSignedInt(FieldAt<int32_t>(record, slot));
-            break;
-        case FieldKind::Float:
-            ReadFloat(FieldAt<float>(record, slot));
-            break;
-        case FieldKind::WideText:
-            ReadTableText(FieldAt<TableText>(record, slot), slot.limit);
-            break;
-        }
-    }
-}

@@ -60,9 +60,7 @@ public:
     void BeginTexts();
     std::vector<char16_t> TakeTexts();
 
-    // Reads every field of a record in file order, by the record's layout.
-    void ReadRecord(void* record, const TableFields::FieldLayout& layout);
-    // The same for a record whose type is known, by the groups of its fields found when the program is built
+    // Reads every field of a record in file order, by the groups of its fields found when the program is built
     // (TableFieldRuns.h): a run of fixed-width fields takes one bounds check and one copy, a text its own read (the
     // table load's inner loop).
     template <class Record> void ReadFields(Record& record)

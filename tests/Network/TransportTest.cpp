@@ -94,6 +94,15 @@ public:
 
 class TransportTest : public Testing::NetworkTest
 {
+protected:
+    // A case of a table starts on a new connection, with nothing seen, logged or noticed before it.
+    void ConnectAfresh()
+    {
+        scene.seen.clear();
+        log.Clear();
+        ForgetDisconnectNotices();
+        ConnectNow();
+    }
 };
 
 TEST_F(TransportTest, ConnectsAndSendsScrambledRequestsThatThePeerReads)
@@ -174,9 +183,7 @@ TEST_F(TransportTest, AMessageCutAnywhereAcrossReadsIsDispatchedWhole)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        scene.seen.clear();
-        ForgetDisconnectNotices();
-        ConnectNow();
+        ConnectAfresh();
         size_t from = 0;
         for (const size_t cut : c.cutsIntoSecond)
         {
@@ -213,10 +220,7 @@ TEST_F(TransportTest, AFaultInAMessageCutAcrossReadsClosesTheConnectionAfterTheM
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        scene.seen.clear();
-        log.Clear();
-        ForgetDisconnectNotices();
-        ConnectNow();
+        ConnectAfresh();
         ASSERT_TRUE(peer.SendRaw(Concat({first, Bytes(c.faulty.begin(), c.faulty.begin() + c.cut)})));
         ASSERT_TRUE(PumpUntilSeen(1));
         PumpFor(std::chrono::milliseconds(10));
@@ -270,10 +274,7 @@ TEST_F(TransportTest, BadStreamsEndInOneClosedConnection)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        scene.seen.clear();
-        log.Clear();
-        ForgetDisconnectNotices();
-        ConnectNow();
+        ConnectAfresh();
         ASSERT_TRUE(peer.SendRaw(c.stream(peer)));
         ASSERT_TRUE(Pump([&] { return DisconnectNotices() > 0; }));
         PumpFor(std::chrono::milliseconds(30));

@@ -242,7 +242,6 @@ void InGamePanel_cl::_OnClickDropItem(const VOnExternalInterfaceCall& call)
     ContentsAdapter::GetInstance().PickupDropById(TextArg(call, 0));
 }
 
-// The ether notice closed: the next pick-up starts a new total.
 // A dialog's help button names its dialog type; the help window opens at that dialog's topic.
 void InGamePanel_cl::_OnHelpClick(const VOnExternalInterfaceCall& call)
 {
@@ -250,6 +249,7 @@ void InGamePanel_cl::_OnHelpClick(const VOnExternalInterfaceCall& call)
     if (dialogType >= 0) CHelpDataManager::GetInstance().OpenHelpForDialog(dialogType);
 }
 
+// The ether notice closed: the next pick-up starts a new total.
 void InGamePanel_cl::_OnDeleteEtherInfo(const VOnExternalInterfaceCall&)
 {
     if (!IsLoadingPanelCurrent()) ContentsSnapshot::GetInstance().GetDropObjectHandler().ResetEtherTotal();
