@@ -211,10 +211,18 @@ TEST_F(PartyRoadTest, AnAcceptedInvitationListsThePartyInItsFrameAndAMemberWhoLe
     EXPECT_NE(prints[0].find("SetPartyState(77, 450, 800)"), std::string::npos) << "Wren's HP report";
     // Kind, id, level, name, HP, maximum HP, portrait (the class) and an empty last value; never the player
     // itself. The leader is marked apart.
+    // A slow machine may draw the frame again before the print, with Wren's HP report: each drawing lists Wren,
+    // then Ash.
     const std::vector<std::string> listed = FrameCalls(prints[0], "AddParty");
-    EXPECT_EQ(listed, (std::vector<std::string>{"AddParty(1, 77, 7, u\"Wren\", 500, 800, 1, null)",
-                                                "AddParty(1, 78, 7, u\"Ash\", 200, 400, 1, null)"}))
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 2),
+              (std::vector<std::string>{"AddParty(1, 77, 7, u\"Wren\", 500, 800, 1, null)",
+                                        "AddParty(1, 78, 7, u\"Ash\", 200, 400, 1, null)"}))
         << "the party as the server made it";
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(listed[i].rfind(i % 2 == 0 ? "AddParty(1, 77, 7, u\"Wren\", " : "AddParty(1, 78, 7, u\"Ash\", ", 0),
+                  0u)
+            << listed[i];
     EXPECT_NE(prints[0].find("SetPartyLeader(77)"), std::string::npos) << "Wren leads";
     // The frame may be drawn more than once before the print (a slow machine runs more frames): each drawing lists
     // Wren, then Ash, and every state told keeps Wren beside the player and Ash in another channel.
