@@ -26,9 +26,16 @@ constexpr int32_t kStance = 1;
 constexpr uint8_t kSuperArmourType = 2;
 constexpr float kHalfTime = 0.5f;
 constexpr uint32_t kLaterTarget = 0;
-// Heartbeats (one a second) after the district loaded before each batch: she is made before the first.
-constexpr int kHeartbeatsBeforeStates = 3;
-constexpr int kHeartbeatsBeforeEnds = 5;
+// Heartbeats (one a second) after the district loaded before each batch: she is made before the first. She is
+// held a whole second before the states, so every run draws her at the held place, however its frames fall.
+constexpr int kHeartbeatsBeforeSweep = 3;
+constexpr int kHeartbeatsBeforeStates = 4;
+constexpr int kHeartbeatsBeforeEnds = 6;
+
+void SendSweep(Testing::ProtocolPeer& to)
+{
+    to.Send(5, 52, Testing::PeerRecord(STAttachedMoveInfo{kCharacterId, kOtherPlayerId, {0.0f, 1.0f, 0.0f}, 80.0f}));
+}
 
 void SendStates(Testing::ProtocolPeer& to)
 {
@@ -44,7 +51,6 @@ void SendStates(Testing::ProtocolPeer& to)
     to.Send(6, 18, Testing::PeerFields().U16(0));
     // The server puts her on the ground where its skill judged her (the district has none there).
     to.Send(6, 70, Testing::PeerFields().U32(kOtherPlayerId).F32(70.0f).F32(2.0f).F32(3.0f).F32(45.0f).U16(0).U8(0).U8(0));
-    to.Send(5, 52, Testing::PeerRecord(STAttachedMoveInfo{kCharacterId, kOtherPlayerId, {0.0f, 1.0f, 0.0f}, 80.0f}));
     to.Send(5, 53, Testing::PeerRecord(STMoverIdInfo{kOtherPlayerId}));
 }
 
@@ -84,6 +90,7 @@ TEST_F(BattleStateRoadTest, TheServersBattleStatesReachAnotherPlayerAndEnd)
         {
             if (*heartbeats < 0) return;
             const int beat = ++*heartbeats;
+            if (beat == kHeartbeatsBeforeSweep) SendSweep(to);
             if (beat == kHeartbeatsBeforeStates) SendStates(to);
             if (beat == kHeartbeatsBeforeEnds) SendEnds(to);
         });
@@ -103,8 +110,8 @@ TEST_F(BattleStateRoadTest, TheServersBattleStatesReachAnotherPlayerAndEnd)
     ASSERT_NE(during, std::string::npos);
     const std::string duringLine = text.substr(during, text.find('\n', during) - during);
     EXPECT_NE(duringLine.find("buffs() defence(2)"), std::string::npos) << duringLine;
-    EXPECT_NE(duringLine.find("pos(60, 2) yaw("), std::string::npos)
-        << "no ground under the judged place: she stays; " << duringLine;
+    EXPECT_NE(duringLine.find("pos(1, 82) yaw("), std::string::npos)
+        << "held 80 north of the own character; no ground under the judged place: she stays there; " << duringLine;
     EXPECT_NE(duringLine.find("dest yaw(45)"), std::string::npos) << "turning to the judged yaw; " << duringLine;
     EXPECT_NE(duringLine.find("stance(1) charging(1) target(42) pace(2.00)"), std::string::npos)
         << "half the engine's time: she runs at twice its pace to keep her own; " << duringLine;

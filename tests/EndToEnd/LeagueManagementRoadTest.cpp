@@ -25,6 +25,9 @@ namespace
 using Testing::LoginRoad::kCharacterId;
 using Testing::LoginRoad::kCharacterName;
 constexpr int64_t kManagementRoadNow = 1'790'000'000;
+// The applications are half an hour into their hour, so the hours they have left read the same however long the
+// road takes to print them.
+constexpr int64_t kManagementRoadHalfHour = 1'800;
 constexpr int32_t kManagementRoadLeague = 31;
 constexpr uint32_t kManagementRoadWren = 77;
 constexpr uint32_t kManagementRoadCai = 78;
@@ -78,12 +81,12 @@ void SendTheMastersLeague(Testing::ProtocolPeer& to)
                                              .charId = kManagementRoadFen,
                                              .name = u"Fen",
                                              .value1 = 12,
-                                             .value2 = kManagementRoadNow - 3 * 3'600},
+                                             .value2 = kManagementRoadNow - 3 * 3'600 + kManagementRoadHalfHour},
                        STLeagueApplicantInfo{.leagueId = kManagementRoadLeague,
                                              .charId = kManagementRoadAsh,
                                              .name = u"Ash",
                                              .value1 = 15,
-                                             .value2 = kManagementRoadNow - 3'600}};
+                                             .value2 = kManagementRoadNow - 3'600 + kManagementRoadHalfHour}};
     full.tail = 255;
     to.Send(34, 7, Testing::PeerRecord(full));
 }
