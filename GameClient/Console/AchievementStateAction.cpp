@@ -1,7 +1,6 @@
 #include "GameClient/Console/AchievementStateAction.h"
 
 #include "GameClient/Manager/AchievementProgressManager.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
@@ -59,8 +58,3 @@ bool AchievementStateAction::Do(const VArgList&)
     return true;
 }
 
-void AchievementStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("AchievementState"))
-        module.RegisterScriptAction("AchievementState", "", &AchievementStateAction::Create);
-}

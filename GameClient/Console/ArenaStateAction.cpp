@@ -2,7 +2,6 @@
 
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>
@@ -25,7 +24,3 @@ bool ArenaStateAction::Do(const VArgList&)
     return true;
 }
 
-void ArenaStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("ArenaState")) module.RegisterScriptAction("ArenaState", "", &ArenaStateAction::Create);
-}

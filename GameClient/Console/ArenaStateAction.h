@@ -7,12 +7,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class ArenaStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<ArenaStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

@@ -15,7 +15,6 @@
 #include "Platform/Sound/VFmodManager.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VDynamicMesh.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -86,10 +85,6 @@ constexpr CommandRow kCameraCommands[] = {
 };
 } // namespace
 
-void CameraConsoleAction::Register(VModule& module)
-{
-    if (!module.FindAction(kName)) module.RegisterScriptAction(kName, kHelp, &CameraConsoleAction::Create);
-}
 
 std::unique_ptr<VAction> CameraConsoleAction::Create()
 {

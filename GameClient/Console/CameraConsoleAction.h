@@ -8,15 +8,12 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class CameraConsoleAction : public VAction
 {
 public:
     static constexpr const char* kName = "Camera";
     static constexpr const char* kHelp = "Camera [state|behind|film|follow|cinema|view]";
 
-    static void Register(VModule& module);
     static std::unique_ptr<VAction> Create();
 
     bool Do(const VArgList& arguments) override;

@@ -1,12 +1,7 @@
 #include "GameClient/Console/ChangemapCommand.h"
 
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 
-void ChangemapCommand::Register(VModule& module)
-{
-    if (!module.FindAction(kName)) module.RegisterScriptAction(kName, kHelp, &ChangemapCommand::Create);
-}
 
 std::unique_ptr<VAction> ChangemapCommand::Create()
 {

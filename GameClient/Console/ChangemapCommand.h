@@ -7,16 +7,12 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class ChangemapCommand : public VAction
 {
 public:
     static constexpr const char* kName = "changemap";
     static constexpr const char* kHelp = "[<mapid> <roomid>]";
 
-    // Adds the action to the module once; a second call leaves the first registration alone.
-    static void Register(VModule& module);
     static std::unique_ptr<VAction> Create();
 
     bool Do(const VArgList& arguments) override;

@@ -6,7 +6,6 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -77,7 +76,3 @@ bool CommunityAction::Do(const VArgList& args)
     return true;
 }
 
-void RegisterCommunityAction(VModule& module)
-{
-    if (!module.FindAction("Community")) module.RegisterScriptAction("Community", "", &CommunityAction::Create);
-}

@@ -9,13 +9,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class CommunityAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<CommunityAction>(); }
     bool Do(const VArgList& args) override;
 };
-
-void RegisterCommunityAction(VModule& module);

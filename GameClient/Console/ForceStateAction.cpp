@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "GameClient/Manager/CForceMgr.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -26,7 +25,3 @@ bool ForceStateAction::Do(const VArgList&)
     return true;
 }
 
-void ForceStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("ForceState")) module.RegisterScriptAction("ForceState", "", &ForceStateAction::Create);
-}

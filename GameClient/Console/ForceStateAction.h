@@ -5,12 +5,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class ForceStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<ForceStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

@@ -5,7 +5,6 @@
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool HelperStateAction::Do(const VArgList& args)
@@ -34,7 +33,3 @@ bool HelperStateAction::Do(const VArgList& args)
     return true;
 }
 
-void HelperStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("HelperState")) module.RegisterScriptAction("HelperState", "", &HelperStateAction::Create);
-}

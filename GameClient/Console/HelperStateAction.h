@@ -7,12 +7,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class HelperStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<HelperStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

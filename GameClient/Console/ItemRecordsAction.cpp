@@ -21,7 +21,6 @@
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/TextConvert.h"
@@ -319,8 +318,3 @@ bool ItemRecordsAction::Do(const VArgList& args)
     return true;
 }
 
-void RegisterItemRecordsAction(VModule& module)
-{
-    if (!module.FindAction("ItemRecords"))
-        module.RegisterScriptAction("ItemRecords", "", &ItemRecordsAction::Create);
-}

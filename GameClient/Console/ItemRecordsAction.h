@@ -14,8 +14,6 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class ItemRecordsAction : public VAction
 {
 public:
@@ -23,4 +21,3 @@ public:
     bool Do(const VArgList& args) override;
 };
 
-void RegisterItemRecordsAction(VModule& module);

@@ -5,7 +5,6 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -54,7 +53,3 @@ bool KeyBindingAction::Do(const VArgList& args)
     return true;
 }
 
-void KeyBindingAction::Register(VModule& module)
-{
-    if (!module.FindAction("KeyBinding")) module.RegisterScriptAction("KeyBinding", "", &KeyBindingAction::Create);
-}

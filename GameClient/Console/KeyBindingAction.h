@@ -9,12 +9,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class KeyBindingAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<KeyBindingAction>(); }
     bool Do(const VArgList& args) override;
-    static void Register(VModule& module);
 };

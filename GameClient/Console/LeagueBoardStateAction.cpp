@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "GameClient/Manager/CLeagueManager.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -39,8 +38,3 @@ bool LeagueBoardStateAction::Do(const VArgList&)
     return true;
 }
 
-void LeagueBoardStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("LeagueBoardState"))
-        module.RegisterScriptAction("LeagueBoardState", "", &LeagueBoardStateAction::Create);
-}

@@ -7,12 +7,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class LeagueBoardStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<LeagueBoardStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

@@ -6,7 +6,6 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -60,7 +59,3 @@ bool LeagueStateAction::Do(const VArgList& args)
     return true;
 }
 
-void RegisterLeagueStateAction(VModule& module)
-{
-    if (!module.FindAction("League")) module.RegisterScriptAction("League", "", &LeagueStateAction::Create);
-}

@@ -7,8 +7,6 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class LeagueStateAction : public VAction
 {
 public:
@@ -16,4 +14,3 @@ public:
     bool Do(const VArgList& args) override;
 };
 
-void RegisterLeagueStateAction(VModule& module);

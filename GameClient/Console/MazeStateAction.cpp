@@ -8,7 +8,6 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -89,7 +88,3 @@ bool MazeStateAction::Do(const VArgList&)
     return true;
 }
 
-void MazeStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("MazeState")) module.RegisterScriptAction("MazeState", "", &MazeStateAction::Create);
-}

@@ -9,12 +9,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class MazeStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<MazeStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

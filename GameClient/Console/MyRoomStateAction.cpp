@@ -5,7 +5,6 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -135,8 +134,3 @@ bool MyRoomStateAction::Do(const VArgList& args)
     return true;
 }
 
-void MyRoomStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("MyRoomState"))
-        module.RegisterScriptAction("MyRoomState", "", &MyRoomStateAction::Create);
-}

@@ -8,8 +8,6 @@
 #include "GameClient/GameObject/ObjectListSwitches.h"
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 template <bool* Flag> class ObjectListAction : public VAction
 {
 public:
@@ -23,7 +21,3 @@ public:
 
 using GameObjectAction = ObjectListAction<&g_bShowGameObjectList>;
 using MonsterListAction = ObjectListAction<&g_bShowMonsterList>;
-
-// Registers the object console names (these two, "MoverState", "MonsterAiState" and "MoverAttack") with the
-// module once.
-void RegisterObjectListActions(VModule& module);

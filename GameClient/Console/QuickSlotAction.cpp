@@ -7,7 +7,6 @@
 #include "GameClient/Console/CrossHairStateAction.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VArgList.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool QuickSlotAction::Do(const VArgList& args)
@@ -35,15 +34,3 @@ bool QuickSlotAction::Do(const VArgList& args)
     return true;
 }
 
-void RegisterInGamePanelActions(VModule& module)
-{
-    struct Row
-    {
-        const char* name;
-        std::unique_ptr<VAction> (*create)();
-    };
-    static constexpr Row kActions[] = {{"QuickSlot", &QuickSlotAction::Create},
-                                       {"CrossHairState", &CrossHairStateAction::Create}};
-    for (const Row& row : kActions)
-        if (!module.FindAction(row.name)) module.RegisterScriptAction(row.name, "", row.create);
-}

@@ -6,13 +6,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class QuickSlotAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<QuickSlotAction>(); }
     bool Do(const VArgList& args) override;
 };
-
-void RegisterInGamePanelActions(VModule& module);

@@ -8,7 +8,6 @@
 #include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -90,7 +89,3 @@ bool ShopStateAction::Do(const VArgList&)
     return true;
 }
 
-void ShopStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("ShopState")) module.RegisterScriptAction("ShopState", "", &ShopStateAction::Create);
-}

@@ -8,12 +8,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class ShopStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<ShopStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

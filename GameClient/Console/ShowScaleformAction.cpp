@@ -1,6 +1,5 @@
 #include "GameClient/Console/ShowScaleformAction.h"
 
-#include "Platform/Engine/VModule.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 
 namespace
@@ -8,10 +7,6 @@ namespace
 bool g_moviesShown = true;
 } // namespace
 
-void ShowScaleformAction::Register(VModule& module)
-{
-    if (!module.FindAction(kName)) module.RegisterScriptAction(kName, kHelp, &ShowScaleformAction::Create);
-}
 
 std::unique_ptr<VAction> ShowScaleformAction::Create()
 {

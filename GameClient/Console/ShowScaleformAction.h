@@ -5,15 +5,12 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class ShowScaleformAction : public VAction
 {
 public:
     static constexpr const char* kName = "ShowScaleform";
     static constexpr const char* kHelp = "";
 
-    static void Register(VModule& module);
     static std::unique_ptr<VAction> Create();
 
     bool Do(const VArgList& arguments) override;

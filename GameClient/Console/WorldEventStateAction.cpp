@@ -1,7 +1,6 @@
 #include "GameClient/Console/WorldEventStateAction.h"
 
 #include "GameClient/Manager/CWorldEventManager.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>
@@ -20,8 +19,3 @@ bool WorldEventStateAction::Do(const VArgList&)
     return true;
 }
 
-void WorldEventStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("WorldEventState"))
-        module.RegisterScriptAction("WorldEventState", "", &WorldEventStateAction::Create);
-}

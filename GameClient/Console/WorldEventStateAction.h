@@ -6,12 +6,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class WorldEventStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<WorldEventStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

@@ -1,7 +1,6 @@
 #include "GameClient/Console/WorldModeStateAction.h"
 
 #include "GameClient/Manager/CWorldModeManager.h"
-#include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VPrefab.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -22,8 +21,3 @@ bool WorldModeStateAction::Do(const VArgList&)
     return true;
 }
 
-void WorldModeStateAction::Register(VModule& module)
-{
-    if (!module.FindAction("WorldModeState"))
-        module.RegisterScriptAction("WorldModeState", "", &WorldModeStateAction::Create);
-}

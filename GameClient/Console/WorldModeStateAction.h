@@ -6,12 +6,9 @@
 
 #include "Platform/Engine/VAction.h"
 
-class VModule;
-
 class WorldModeStateAction : public VAction
 {
 public:
     static std::unique_ptr<VAction> Create() { return std::make_unique<WorldModeStateAction>(); }
     bool Do(const VArgList&) override;
-    static void Register(VModule& module);
 };

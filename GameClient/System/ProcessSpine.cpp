@@ -4,8 +4,8 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Console/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/Console/ConsoleActions.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Core/ParticleEffects.h"
@@ -20,20 +20,14 @@
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/GameObject/Player/PlayerClassResources.h"
-#include "GameClient/Console/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
-#include "GameClient/Console/AchievementStateAction.h"
-#include "GameClient/Console/ArenaStateAction.h"
-#include "GameClient/Console/MazeStateAction.h"
-#include "GameClient/Console/MyRoomStateAction.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CChatCommandManager.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
-#include "GameClient/Console/ChangemapCommand.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/CDailyMissionMgr.h"
@@ -57,15 +51,8 @@
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/CWorldEventManager.h"
-#include "GameClient/Console/WorldEventStateAction.h"
-#include "GameClient/Console/WorldModeStateAction.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
-#include "GameClient/Console/ForceStateAction.h"
-#include "GameClient/Console/LeagueBoardStateAction.h"
-#include "GameClient/Console/KeyBindingAction.h"
-#include "GameClient/Console/HelperStateAction.h"
-#include "GameClient/Console/ShopStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Scene/AchievementWindows.h"
 #include "GameClient/Scene/AttendanceWindows.h"
@@ -73,7 +60,6 @@
 #include "GameClient/Scene/BoosterWindows.h"
 #include "GameClient/Scene/WorldModeWindows.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
-#include "GameClient/Console/MissionStateAction.h"
 #include "GameClient/Scene/SharePointWindows.h"
 #include "GameClient/Scene/RaidAlarmWindows.h"
 #include "GameClient/Scene/WeeklyMissionWindows.h"
@@ -105,12 +91,6 @@
 #include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
 #include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
-#include "GameClient/Console/TeleportListAction.h"
-#include "GameClient/Console/WorldMapAction.h"
-#include "GameClient/Console/ItemEnhanceAction.h"
-#include "GameClient/Console/CashShopAction.h"
-#include "GameClient/Console/ExchangePreviewAction.h"
-#include "GameClient/Console/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
 #include "GameClient/UI/Party/ForceView.h"
@@ -127,7 +107,6 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/GameCallbacks.h"
 #include "GameClient/System/LeagueManagerServices.h"
-#include "GameClient/Console/LeagueStateAction.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/ChatCommandView.h"
@@ -136,9 +115,7 @@
 #include "GameClient/System/InteractiveObjectsHost.h"
 #include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/System/ObjectPresentationHost.h"
-#include "GameClient/Console/CommunityAction.h"
 #include "GameClient/System/CommunityServices.h"
-#include "GameClient/Console/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyCommands.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -164,22 +141,15 @@
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
-#include "GameClient/Console/SoundConsoleActions.h"
-#include "GameClient/Console/DisplayStateAction.h"
-#include "GameClient/Console/SoundStateAction.h"
 #include "GameClient/System/WebPageHost.h"
-#include "GameClient/Console/SystemWindowAction.h"
-#include "GameClient/Console/WebViewStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
-#include "GameClient/Console/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
-#include "GameClient/Console/QuickSlotAction.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
@@ -423,37 +393,7 @@ void ConnectWhenAsked()
 void RegisterProgramModule()
 {
     VModule& module = GetQuillmarshModule();
-    ShowScaleformAction::Register(module);
-    AchievementStateAction::Register(module);
-    ArenaStateAction::Register(module);
-    MazeStateAction::Register(module);
-    MyRoomStateAction::Register(module);
-    CameraConsoleAction::Register(module);
-    ChangemapCommand::Register(module);
-    ForceStateAction::Register(module);
-    LeagueBoardStateAction::Register(module);
-    KeyBindingAction::Register(module);
-    HelperStateAction::Register(module);
-    ShopStateAction::Register(module);
-    WorldEventStateAction::Register(module);
-    WorldModeStateAction::Register(module);
-    SoundConsoleActions::Register(Vision::GetEngineModule());
-    RegisterObjectListActions(module);
-    RegisterInGamePanelActions(module);
-    RegisterItemRecordsAction(module);
-    RegisterLeagueStateAction(module);
-    RegisterCommunityAction(module);
-    module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
-    module.RegisterScriptAction("ItemEnhance", "", &ItemEnhanceAction::Create);
-    module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
-    module.RegisterScriptAction("SystemWindow", "", &SystemWindowAction::Create);
-    module.RegisterScriptAction("CashShop", "", &CashShopAction::Create);
-    module.RegisterScriptAction("ExchangePreview", "", &ExchangePreviewAction::Create);
-    module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
-    module.RegisterScriptAction("WorldMap", "", &WorldMapAction::Create);
-    module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
-    module.RegisterScriptAction("WebViewState", "", &WebViewStateAction::Create);
-    module.RegisterScriptAction("DisplayState", "", &DisplayStateAction::Create);
+    RegisterConsoleActions(module, Vision::GetEngineModule());
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }

@@ -5,7 +5,7 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/Console/ObjectListAction.h"
+#include "GameClient/Console/ConsoleActions.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CPersonalShopObject.h"
@@ -453,7 +453,7 @@ TEST_F(ObjectManagerTest, TheConsoleSwitchesTheObjectListsEachOnItsOwn)
 {
     // As start-up does: the commands are the program module's.
     VActionManager& console = *Vision::GetActionManager();
-    RegisterObjectListActions(GetQuillmarshModule());
+    RegisterConsoleActions(GetQuillmarshModule(), Vision::GetEngineModule());
     console.RegisterModule(&GetQuillmarshModule());
     AddMonster(110, hkvVec3(1, 2, 3));
     AddMonster(111);

@@ -5,6 +5,7 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Console/ChangemapCommand.h"
+#include "GameClient/Console/ConsoleActions.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
@@ -127,9 +128,11 @@ TEST(FeatureManagerRegistryTest, TheManagersTheEngineFrameRunsAreOnItsCallbackWh
 TEST(FeatureManagerRegistryTest, TheMapChangeCommandIsRegisteredOnceWithItsUsage)
 {
     VModule module("Quillmarsh", "Fernhook", "This module contains some classes");
-    ChangemapCommand::Register(module);
-    ChangemapCommand::Register(module);
-    ASSERT_EQ(module.GetActionTypes().size(), 1u);
+    VModule engine("Engine", "", "");
+    RegisterConsoleActions(module, engine);
+    const size_t registered = module.GetActionTypes().size();
+    RegisterConsoleActions(module, engine);
+    ASSERT_EQ(module.GetActionTypes().size(), registered) << "a second registration adds nothing";
     const VModule::ActionType* action = module.FindAction("changemap");
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->help, "[<mapid> <roomid>]");

@@ -9,7 +9,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/Console/ShowScaleformAction.h"
+#include "GameClient/Console/ConsoleActions.h"
+#include "Platform/Engine/VAction.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "Platform/Engine/VArgList.h"
@@ -400,7 +401,7 @@ TEST_F(DialogFrameworkTest, ShowScaleformHidesEveryMovieAndTheSecondRunShowsThem
 {
     SetCurrentPanel(panel);
     VModule module("Test", "", "");
-    ShowScaleformAction::Register(module);
+    RegisterConsoleActions(module, module);
     ASSERT_NE(module.FindAction("ShowScaleform"), nullptr);
     auto action = module.FindAction("ShowScaleform")->create();
 
