@@ -199,6 +199,8 @@ ScaleformMovieScript::Function& ScaleformMovieScript::Define(std::string_view cl
     {
         if (function.clip == clip && function.name == name) return function;
     }
+    if (m_described && DeclaresFunctionPlace(clip))
+        m_addedToDescription.push_back(clip.empty() ? std::string(name) : std::string(clip) + "." + std::string(name));
     if (!clip.empty() && clip.front() != '@') Clip(clip);
     Function& function = m_functions.emplace_back();
     function.clip = clip;
@@ -237,6 +239,19 @@ ScaleformMovieScript& ScaleformMovieScript::HitArea(double x, double y, double w
     return *this;
 }
 
+bool ScaleformMovieScript::DeclaresFunctionPlace(std::string_view clip) const
+{
+    if (clip.empty()) return true;
+    if (clip.front() == '@')
+    {
+        const auto described = m_symbols.begin() + static_cast<std::ptrdiff_t>(m_describedSymbolCount);
+        return std::any_of(m_symbols.begin(), described,
+                           [&](const Symbol& symbol) { return symbol.name == clip.substr(1); });
+    }
+    const auto described = m_clips.begin() + static_cast<std::ptrdiff_t>(m_describedClipCount);
+    return std::find(m_clips.begin(), described, clip) != described;
+}
+
 const ScaleformMovieScript::Function* ScaleformMovieScript::FindFunction(std::string_view clip,
                                                                          std::string_view name) const
 {
@@ -256,6 +271,8 @@ ScaleformMovieScript& ScaleformMovieScript::Callback(std::string method)
 ScaleformMovieScript& ScaleformMovieScript::MarkDescribed()
 {
     m_described = true;
+    m_describedClipCount = m_clips.size();
+    m_describedSymbolCount = m_symbols.size();
     return *this;
 }
 

@@ -128,6 +128,9 @@ public:
     // A description read from a movie file (ScaleformMovieScriptReader) rather than scripted by a program.
     ScaleformMovieScript& MarkDescribed();
     bool IsDescribed() const { return m_described; }
+    // Functions that a program defined on a described movie after it was read, on the root or a clip or symbol
+    // the description declares ("clip.name", "name" on the root): what the description lacks of them.
+    const std::vector<std::string>& GetFunctionsAddedToDescription() const { return m_addedToDescription; }
 
     const Function* FindFunction(std::string_view clip, std::string_view name) const;
     const Symbol* FindSymbol(std::string_view name) const;
@@ -145,6 +148,9 @@ public:
     int32_t GetAuthoredHeight() const { return m_authoredHeight; }
 
 private:
+    // The root, or a clip or symbol ("@Symbol") that the description declared when it was read.
+    bool DeclaresFunctionPlace(std::string_view clip) const;
+
     std::vector<std::string> m_clips;
     std::vector<std::pair<std::string, VScaleformValue>> m_members;
     std::vector<std::string> m_arrayMembers;
@@ -155,6 +161,10 @@ private:
     std::vector<std::string> m_images;
     std::vector<std::string> m_callbacks;
     bool m_described = false;
+    std::vector<std::string> m_addedToDescription;
+    // The clips and symbols of the description as read; a program's own come after them.
+    size_t m_describedClipCount = 0;
+    size_t m_describedSymbolCount = 0;
     int32_t m_authoredWidth = 1920;
     int32_t m_authoredHeight = 1080;
 };

@@ -33,8 +33,8 @@ std::vector<RegisteredScript> RegisteredScripts()
     std::vector<RegisteredScript> scripts;
     for (std::string& path : manager.GetMovieScriptPaths())
     {
-        const bool described = manager.FindMovieScript(path)->IsDescribed();
-        scripts.push_back({std::move(path), described});
+        const ScaleformMovieScript* script = manager.FindMovieScript(path);
+        scripts.push_back({std::move(path), script->IsDescribed(), script->GetFunctionsAddedToDescription()});
     }
     return scripts;
 }

@@ -16,6 +16,8 @@ struct RegisteredScript
 {
     std::string path;
     bool described = false;
+    // What a program added to the description on what it declares (ScaleformMovieScript's record of it).
+    std::vector<std::string> addedFunctions;
 };
 // In registration order; a path registered again keeps its place and shows its last script.
 std::vector<RegisteredScript> RegisteredScripts();

@@ -6,6 +6,8 @@
 #include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/OS/Testing.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "tests/Support/SampleMovies.h"
 
 namespace Testing
 {
@@ -33,8 +35,13 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     LetClocksGo();
 }
 
+// Every test that loads movies, on a fixture or not, is held to the movies the program ships; the fixtures check
+// and reset before they restore the managers, which leaves nothing here to report twice.
 void CleanStartListener::OnTestEnd(const ::testing::TestInfo&)
 {
+    ExpectNoMissingMovieNames();
+    ExpectShippedMoviesDescribed();
+    UIRuntime::Testing::Reset();
     LetClocksGo();
 }
 } // namespace Testing

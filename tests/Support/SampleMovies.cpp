@@ -113,8 +113,24 @@ std::vector<std::string> HandBuiltShippedMovies()
     return files;
 }
 
+std::vector<std::string> FunctionsAddedToShippedMovies()
+{
+    std::vector<std::string> added;
+    for (const UIRuntime::Testing::RegisteredScript& script : UIRuntime::Testing::RegisteredScripts())
+    {
+        const std::string file = script.described ? ShippedFileOf(script.path) : std::string();
+        if (file.empty()) continue;
+        for (const std::string& function : script.addedFunctions) added.push_back(file + ": " + function);
+    }
+    return added;
+}
+
 void ExpectShippedMoviesDescribed()
 {
+    for (const std::string& added : FunctionsAddedToShippedMovies())
+        ADD_FAILURE() << "the test gave a shipped movie a function its description lacks (" << added
+                      << "), so the program may call what the movie does not have; describe it in the movie's "
+                      << "file under tools/SampleData/Assets/GUI, or define it on a clip of the test's own";
     for (const std::string& file : HandBuiltShippedMovies())
     {
         const std::string name = file.substr(0, file.size() - std::string_view(".gfx").size());

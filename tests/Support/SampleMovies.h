@@ -27,7 +27,10 @@ void ExpectNoMissingMovieNames();
 // The shipped movie files (as the sample root spells them) for which, since the last reset of the movie runtime,
 // a script was registered that was built by hand rather than read from the description: one for each path.
 std::vector<std::string> HandBuiltShippedMovies();
-// Fails the running test once for each of them, naming the movie and the remedy, so that a test's movie cannot
-// drift from the one the program ships.
+// "file: clip.function" for each function a test defined on a shipped description, since the last reset, on the
+// root or a clip the description declares (a test's own clips may have what they like).
+std::vector<std::string> FunctionsAddedToShippedMovies();
+// Fails the running test once for each hand-built shipped movie and each function added to a shipped description,
+// naming the movie and the remedy, so that a test's movie cannot drift from the one the program ships.
 void ExpectShippedMoviesDescribed();
 } // namespace Testing

@@ -8,6 +8,7 @@
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/SampleMovies.h"
 
 namespace
@@ -57,6 +58,55 @@ TEST_F(ShippedMovieCheckTest, NamesAShippedMovieOnlyWhenTheTestBuiltItByHand)
         VScaleformManager::GlobalManager().RegisterMovieScript(c.path, c.script());
         EXPECT_EQ(Testing::HandBuiltShippedMovies(), c.flagged);
     }
+}
+
+TEST_F(ShippedMovieCheckTest, NamesAFunctionAddedToWhatAShippedDescriptionDeclares)
+{
+    struct Case
+    {
+        const char* clip;
+        const char* function;
+        std::vector<std::string> flagged;
+    };
+    const Case cases[] = {
+        {"InGamePanel", "SetTestOnly", {"GameContainer.gfx: InGamePanel.SetTestOnly"}},
+        {"", "rootTestOnly", {"GameContainer.gfx: rootTestOnly"}},
+        {"InGamePanel", "SetSize", {}},                // the description has it: the test only changes what it does
+        {"TestOnlyClip", "SetTestOnly", {}},           // a clip of the test's own
+        {"TestOnlyClip.Inner", "SetTestOnly", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.clip) + "." + c.function);
+        UIRuntime::Testing::Reset();
+        ScaleformMovieScript script = Testing::SampleMovie("GameContainer");
+        script.Define(c.clip, c.function).Fails();
+        VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\GameContainer.gfx", script);
+        EXPECT_EQ(Testing::FunctionsAddedToShippedMovies(), c.flagged);
+    }
+}
+
+TEST_F(ShippedMovieCheckTest, AFunctionTheShippedMovieLacksFailsTheTest)
+{
+    VScaleformManager& manager = VScaleformManager::GlobalManager();
+    manager.RegisterMovieScript("GUI\\GameContainer.gfx", Testing::SampleMovie("GameContainer"));
+    VScaleformMovieInstance* movie = manager.LoadMovie("GUI\\GameContainer.gfx");
+    ASSERT_NE(movie, nullptr);
+    VScaleformValue panel;
+    ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
+    EXPECT_FALSE(panel.Apply("SetNothingShipped"));
+    EXPECT_NONFATAL_FAILURE(Testing::ExpectNoMissingMovieNames(),
+                            "the movie description lacks what the test used: GUI\\GameContainer.gfx: "
+                            "InGamePanel.SetNothingShipped()");
+}
+
+TEST_F(ShippedMovieCheckTest, AFunctionAddedToAShippedMovieFailsTheTest)
+{
+    ScaleformMovieScript script = Testing::SampleMovie("GameContainer");
+    script.Define("InGamePanel", "SetTestOnly");
+    VScaleformManager::GlobalManager().RegisterMovieScript("GUI\\GameContainer.gfx", script);
+    EXPECT_NONFATAL_FAILURE(Testing::ExpectShippedMoviesDescribed(),
+                            "a function its description lacks (GameContainer.gfx: InGamePanel.SetTestOnly)");
 }
 
 TEST_F(ShippedMovieCheckTest, FailsTheTestNamingTheMovieAndTheRemedy)

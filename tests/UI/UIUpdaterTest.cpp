@@ -14,7 +14,8 @@ protected:
     {
         WidgetTestFixture::SetUp();
         script.LibrarySymbol("CrossHairSymbol");
-        script.Define("InGamePanel", "SetAim").Fails();
+        // The orders run on a clip of the test's own, whose function fails.
+        script.Define("InGamePanel.Aim", "SetAim").Fails();
         LoadInGamePanel();
         movie = MovieOf(*panel);
     }
@@ -54,10 +55,10 @@ TEST_F(UIUpdaterTest, VisibleOrdersWaitForTheClipAndApplyInOrder)
 TEST_F(UIUpdaterTest, InvokeOrderIsDoneEvenWhenTheFunctionFails)
 {
     auto args = std::make_shared<VScaleformValueArg>(VScaleformValueArg{3, true});
-    updater.AddInvokeOrder("InGamePanel", panel, "SetAim", args);
+    updater.AddInvokeOrder("InGamePanel.Aim", panel, "SetAim", args);
     updater.Update();
     EXPECT_FALSE(updater.HasOrders());
-    EXPECT_EQ(movie->InvocationsOn("InGamePanel"), (std::vector<ScaleformInvocation>{{"SetAim", {3, true}}}));
+    EXPECT_EQ(movie->InvocationsOn("InGamePanel.Aim"), (std::vector<ScaleformInvocation>{{"SetAim", {3, true}}}));
 }
 
 TEST_F(UIUpdaterTest, NonDisplayValueKeepsAVisibleOrderQueuedButNotTheOnesAfterIt)
@@ -77,7 +78,7 @@ TEST_F(UIUpdaterTest, OrdersOfAPanelChildRunInThePanelsMovie)
     auto* hud = new QuillmarshDialogBase_cl(); // a child has no movie file of its own
     panel->AddChild(hud);
     updater.AddVisibleOrder("InGamePanel.CrossHair", hud, 0);
-    updater.AddInvokeOrder("InGamePanel", hud, "SetAim", std::make_shared<VScaleformValueArg>(VScaleformValueArg{7}));
+    updater.AddInvokeOrder("InGamePanel.Aim", hud, "SetAim", std::make_shared<VScaleformValueArg>(VScaleformValueArg{7}));
 
     CreateCrossHair();
     movie->ClearCallLog();
@@ -85,6 +86,6 @@ TEST_F(UIUpdaterTest, OrdersOfAPanelChildRunInThePanelsMovie)
 
     EXPECT_FALSE(updater.HasOrders());
     EXPECT_FALSE(CrossHairVisible());
-    EXPECT_EQ(movie->InvocationsOn("InGamePanel"), (std::vector<ScaleformInvocation>{{"SetAim", {7}}}));
+    EXPECT_EQ(movie->InvocationsOn("InGamePanel.Aim"), (std::vector<ScaleformInvocation>{{"SetAim", {7}}}));
 }
 } // namespace

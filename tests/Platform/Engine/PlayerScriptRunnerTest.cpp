@@ -39,8 +39,8 @@
 
 namespace
 {
-constexpr const char* kLoginMovie = "..\\Assets\\GUI\\loginScene.gfx";
-constexpr const char* kOtherMovie = "..\\Assets\\GUI\\messageBox.gfx";
+constexpr const char* kLoginMovie = "..\\Assets\\GUI\\entryScene.gfx";
+constexpr const char* kOtherMovie = "..\\Assets\\GUI\\noticeBox.gfx";
 constexpr uint64_t kStartMicroseconds = 1'000'000;
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -227,7 +227,7 @@ TEST_F(PlayerScriptRunnerTest, AClickIsTheMoviesExternalInterfaceCallWithItsArgu
     VScaleformMovieInstance* movie = LoadMovie(kLoginMovie);
     LoadMovie(kOtherMovie);
     ExternalCallRecorder recorder;
-    const auto runner = Start("click LOGINSCENE onClickLogin \"my name\" 42 -1 0.5 true\npress A\n");
+    const auto runner = Start("click ENTRYSCENE onClickLogin \"my name\" 42 -1 0.5 true\npress A\n");
 
     runner->Step();
     EXPECT_EQ(recorder.movies, std::vector<VScaleformMovieInstance*>{movie});
@@ -243,7 +243,7 @@ TEST_F(PlayerScriptRunnerTest, AClickHandsOverTheArraysAndObjectsItWritesMadeInT
     VScaleformMovieInstance* movie = LoadMovie(kLoginMovie);
     ExternalCallRecorder recorder;
     const auto runner =
-        Start("click loginScene onSend \"look [Gem]\" [{start: 5, size: 5, type: 1, id: \"9001\"}, {}] {n: [ ]}\n");
+        Start("click entryScene onSend \"look [Gem]\" [{start: 5, size: 5, type: 1, id: \"9001\"}, {}] {n: [ ]}\n");
 
     runner->Step();
     ASSERT_EQ(recorder.calls.size(), 1u);
@@ -268,10 +268,10 @@ TEST_F(PlayerScriptRunnerTest, AClickOnAMovieThatIsNotLoadedEndsTheScript)
 {
     LoadMovie(kOtherMovie);
     const Testing::LogCapture log;
-    const auto runner = Start("# first the login\nclick loginScene onClickLogin\npress A\n");
+    const auto runner = Start("# first the login\nclick entryScene onClickLogin\npress A\n");
     ::testing::internal::CaptureStderr();
     runner->Step();
-    ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 2, "movie \"loginScene\" is not loaded");
+    ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 2, "movie \"entryScene\" is not loaded");
     runner->Step();
     EXPECT_FALSE(IsKeyDown('A'));
 }
@@ -287,9 +287,9 @@ TEST_F(PlayerScriptRunnerTest, AClickTheProgramDoesNotTakeEndsTheScriptWithWhy)
     };
     const Case kCases[] = {
         {"no handler at all", false, "",
-         "click loginScene onClickNothing: the program has no handler for 'onClickNothing'"},
+         "click entryScene onClickNothing: the program has no handler for 'onClickNothing'"},
         {"a handler that refuses", true, "'onClickNothing' takes 2 arguments, got 0",
-         "click loginScene onClickNothing: 'onClickNothing' takes 2 arguments, got 0"},
+         "click entryScene onClickNothing: 'onClickNothing' takes 2 arguments, got 0"},
     };
     for (const Case& c : kCases)
     {
@@ -299,7 +299,7 @@ TEST_F(PlayerScriptRunnerTest, AClickTheProgramDoesNotTakeEndsTheScriptWithWhy)
         recorder.answers = c.answers;
         recorder.refusal = c.refusal;
         const Testing::LogCapture log;
-        const auto runner = Start("click loginScene onClickNothing\npress A\n");
+        const auto runner = Start("click entryScene onClickNothing\npress A\n");
         ::testing::internal::CaptureStderr();
         runner->Step();
         ExpectFailure(*runner, ::testing::internal::GetCapturedStderr(), log, 1, c.reason);
@@ -396,7 +396,7 @@ TEST_F(PlayerScriptRunnerTest, EachCallWaitMatchesACallAfterTheOneThePreviousWai
         SCOPED_TRACE(c.name);
         Vision::Testing::ResetInput();
         std::for_each(c.beforeStart.begin(), c.beforeStart.end(), call);
-        const auto runner = Start("wait call loginScene SetText 5\nwait call LOGINSCENE SetText\npress A\n");
+        const auto runner = Start("wait call entryScene SetText 5\nwait call ENTRYSCENE SetText\npress A\n");
         runner->Step();
         EXPECT_FALSE(IsKeyDown('A'));
         std::for_each(c.afterFirstFrame.begin(), c.afterFirstFrame.end(), call);
@@ -434,7 +434,7 @@ TEST_F(PlayerScriptRunnerTest, AWaitThatReachesItsLimitEndsTheScript)
     LoadMovie(kLoginMovie);
     const TimeOutCase kCases[] = {
         {"wait log \"never\" 0.05\n", "timed out after 0.05 s waiting for log \"never\""},
-        {"wait call loginScene ShowPopup 0.05\n", "timed out after 0.05 s waiting for call loginScene ShowPopup"},
+        {"wait call entryScene ShowPopup 0.05\n", "timed out after 0.05 s waiting for call entryScene ShowPopup"},
     };
     for (const TimeOutCase& c : kCases)
     {
@@ -574,10 +574,10 @@ TEST_F(PlayerScriptRunnerTest, PrintUiShowsThePanelTheMoviesAndTheLastFiveCallsO
     runner->Step();
     EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
               (std::vector<std::string>{
-                  "[player] panel LoginPanel_cl", "[player] movies loginScene messageBox",
-                  "[player] loginScene: SetText(2, \"line\")", "[player] loginScene: SetText(3, \"line\")",
-                  "[player] loginScene: SetText(4, \"line\")", "[player] loginScene: SetText(5, \"line\")",
-                  "[player] loginScene: SetText(6, \"line\")"}));
+                  "[player] panel LoginPanel_cl", "[player] movies entryScene noticeBox",
+                  "[player] entryScene: SetText(2, \"line\")", "[player] entryScene: SetText(3, \"line\")",
+                  "[player] entryScene: SetText(4, \"line\")", "[player] entryScene: SetText(5, \"line\")",
+                  "[player] entryScene: SetText(6, \"line\")"}));
 }
 
 TEST_F(PlayerScriptRunnerTest, PrintCallsShowsEveryCallOfOneFunctionOfAMovieAndAMissingMovieEndsTheScript)
@@ -585,12 +585,12 @@ TEST_F(PlayerScriptRunnerTest, PrintCallsShowsEveryCallOfOneFunctionOfAMovieAndA
     VScaleformMovieInstance* login = LoadMovie(kLoginMovie);
     for (int32_t i = 1; i <= 7; ++i)
         login->GetRoot().Apply(i % 2 ? "SetText" : "Other", {i});
-    const auto runner = Start("print calls LOGINSCENE SetText\nprint calls nosuchmovie SetText\n");
+    const auto runner = Start("print calls ENTRYSCENE SetText\nprint calls nosuchmovie SetText\n");
     ::testing::internal::CaptureStdout();
     runner->Step();
     EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
-              (std::vector<std::string>{"[player] calls loginScene SetText 4", "[player] loginScene: SetText(1)", "[player] loginScene: SetText(3)",
-                                        "[player] loginScene: SetText(5)", "[player] loginScene: SetText(7)"}));
+              (std::vector<std::string>{"[player] calls entryScene SetText 4", "[player] entryScene: SetText(1)", "[player] entryScene: SetText(3)",
+                                        "[player] entryScene: SetText(5)", "[player] entryScene: SetText(7)"}));
     runner->Step();
     EXPECT_TRUE(runner->HasFailed());
 }
@@ -603,15 +603,15 @@ TEST_F(PlayerScriptRunnerTest, PrintContentsShowsTheElementsOfTheArraysACallWasG
     for (const char16_t* text : {u"Entries", u"2 / 4(+1)"})
         texts.PushBack(VScaleformValue(text));
     login->GetRoot().Apply("SetInfo", VScaleformValueArg{VScaleformValue(u"Chapter"), texts});
-    const auto runner = Start("print contents loginScene SetInfo\nprint calls loginScene SetInfo\n");
+    const auto runner = Start("print contents entryScene SetInfo\nprint calls entryScene SetInfo\n");
     ::testing::internal::CaptureStdout();
     runner->Step();
     runner->Step();
     EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
-              (std::vector<std::string>{"[player] calls loginScene SetInfo 1",
-                                        "[player] loginScene: SetInfo(u\"Chapter\", [u\"Entries\", u\"2 / 4(+1)\"])",
-                                        "[player] calls loginScene SetInfo 1",
-                                        "[player] loginScene: SetInfo(u\"Chapter\", [array])"}));
+              (std::vector<std::string>{"[player] calls entryScene SetInfo 1",
+                                        "[player] entryScene: SetInfo(u\"Chapter\", [u\"Entries\", u\"2 / 4(+1)\"])",
+                                        "[player] calls entryScene SetInfo 1",
+                                        "[player] entryScene: SetInfo(u\"Chapter\", [array])"}));
 }
 
 TEST_F(PlayerScriptRunnerTest, PrintMemberShowsAListsRowsInOrderAndAMissingMemberWithoutEndingTheScript)
@@ -633,16 +633,16 @@ TEST_F(PlayerScriptRunnerTest, PrintMemberShowsAListsRowsInOrderAndAMissingMembe
     ASSERT_TRUE(login->GetRoot().SetMember("dataProvider", provider));
     login->GetRoot().SetMember("title", u"Ranks");
     const auto runner =
-        Start("print member loginScene dataProvider\nprint member loginScene title\nprint member loginScene nothing\n"
+        Start("print member entryScene dataProvider\nprint member entryScene title\nprint member entryScene nothing\n"
               "print member nosuchmovie title\n");
     ::testing::internal::CaptureStdout();
     runner->Step();
     EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
               (std::vector<std::string>{
-                  "[player] member loginScene dataProvider [object scaleform.clik.data.DataProvider] 2",
-                  "[player] member loginScene dataProvider[0] {txt0: 1, txt2: u\"Wren\"}",
-                  "[player] member loginScene dataProvider[1] {txt0: 2, txt2: u\"Rowan\"}",
-                  "[player] member loginScene title u\"Ranks\"", "[player] member loginScene nothing missing"}))
+                  "[player] member entryScene dataProvider [object scaleform.clik.data.DataProvider] 2",
+                  "[player] member entryScene dataProvider[0] {txt0: 1, txt2: u\"Wren\"}",
+                  "[player] member entryScene dataProvider[1] {txt0: 2, txt2: u\"Rowan\"}",
+                  "[player] member entryScene title u\"Ranks\"", "[player] member entryScene nothing missing"}))
         << "a missing member is printed and the script goes on";
     EXPECT_TRUE(runner->HasFailed()) << "no such movie";
 }

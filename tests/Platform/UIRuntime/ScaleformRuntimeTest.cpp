@@ -73,18 +73,18 @@ TEST_F(ScaleformRuntimeTest, LoadNotifiesBeforeTheMoviesOwnLoadCallAndReadyAfter
 {
     ScaleformMovieScript script;
     script.Clip("CreditPanel").OnLoad("onLoadCreditScene", {ClipArg("CreditPanel")});
-    manager.RegisterMovieScript("..\\Assets\\GUI\\credit.gfx", script);
+    manager.RegisterMovieScript("..\\Assets\\GUI\\rollcall.gfx", script);
     MovieEventRecorder recorder;
 
-    VScaleformMovieInstance* movie = manager.LoadMovie("../assets/gui/Credit.gfx");
+    VScaleformMovieInstance* movie = manager.LoadMovie("../assets/gui/Rollcall.gfx");
 
     ASSERT_NE(movie, nullptr);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"loaded ../assets/gui/Credit.gfx", "call onLoadCreditScene",
-                                                         "ready ../assets/gui/Credit.gfx"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"loaded ../assets/gui/Rollcall.gfx", "call onLoadCreditScene",
+                                                         "ready ../assets/gui/Rollcall.gfx"}));
     ASSERT_EQ(recorder.lastArgs.size(), 1u);
     EXPECT_TRUE(recorder.lastArgs[0].IsDisplayObject());
     EXPECT_EQ(recorder.lastArgs[0].GetPath(), "CreditPanel");
-    EXPECT_EQ(manager.LoadMovie("..\\ASSETS\\GUI\\credit.gfx"), movie) << "a loaded path gives the loaded movie";
+    EXPECT_EQ(manager.LoadMovie("..\\ASSETS\\GUI\\rollcall.gfx"), movie) << "a loaded path gives the loaded movie";
 }
 
 TEST_F(ScaleformRuntimeTest, UnknownMovieDoesNotLoad)
@@ -238,25 +238,25 @@ TEST_F(ScaleformRuntimeTest, ContainerLoadsChildMovieOnTheNextAdvanceAndDropsItO
     ScaleformMovieScript container;
     container.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0);
     container.Define("InGamePanel", "UIUnLoad").UnloadsChildMovie(0);
-    manager.RegisterMovieScript("GameContainer.gfx", container);
+    manager.RegisterMovieScript("holder.gfx", container);
     ScaleformMovieScript child;
     child.Clip("StatusDialog").OnLoad("onLoadStatus", {ClipArg("StatusDialog")});
-    manager.RegisterMovieScript("status.gfx", child);
-    VScaleformMovieInstance* movie = manager.LoadMovie("GameContainer.gfx");
+    manager.RegisterMovieScript("sheet.gfx", child);
+    VScaleformMovieInstance* movie = manager.LoadMovie("holder.gfx");
     VScaleformValue panel;
     ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
     MovieEventRecorder recorder;
 
-    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "status"}));
+    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "sheet"}));
     EXPECT_TRUE(recorder.events.empty()) << "the child arrives asynchronously";
     manager.Advance(0.016f);
 
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"call onLoadStatus"}));
-    EXPECT_EQ(movie->GetChildMovies(), (std::vector<std::string>{"status.gfx"}));
+    EXPECT_EQ(movie->GetChildMovies(), (std::vector<std::string>{"sheet.gfx"}));
     VScaleformValue status = recorder.lastArgs.at(0);
     EXPECT_TRUE(status.IsDisplayObject());
 
-    EXPECT_TRUE(panel.Apply("UIUnLoad", VScaleformValueArg{"status"}));
+    EXPECT_TRUE(panel.Apply("UIUnLoad", VScaleformValueArg{"sheet"}));
     EXPECT_FALSE(status.IsDisplayObject());
     EXPECT_FALSE(movie->GetRoot().HasMember("StatusDialog"));
 }
@@ -265,21 +265,21 @@ TEST_F(ScaleformRuntimeTest, AContainerLoadsEveryNamedChildOnTheNextEngineFrameA
 {
     ScaleformMovieScript container;
     container.Define("InGamePanel", "UILoad").LoadsChildMovie(1, 0).ReportsChildLoadError("onSWFLoadError");
-    manager.RegisterMovieScript("GameContainer.gfx", container);
+    manager.RegisterMovieScript("holder.gfx", container);
     ScaleformMovieScript child;
     child.Clip("Combo").OnLoad("onLoadCombo", {ClipArg("Combo")});
-    manager.RegisterMovieScript("combo.gfx", child);
-    VScaleformMovieInstance* movie = manager.LoadMovie("GameContainer.gfx");
+    manager.RegisterMovieScript("tally.gfx", child);
+    VScaleformMovieInstance* movie = manager.LoadMovie("holder.gfx");
     VScaleformValue panel;
     ASSERT_TRUE(movie->GetVariable("InGamePanel", panel));
     MovieEventRecorder recorder;
 
-    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "combo", "nowhere"}));
+    EXPECT_TRUE(panel.Apply("UILoad", VScaleformValueArg{".gfx", "tally", "nowhere"}));
     EXPECT_EQ(manager.GetPendingCount(), 2u);
     Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"call onLoadCombo", "call onSWFLoadError"}));
     EXPECT_EQ(recorder.lastArgs.at(0).GetString(), "nowhere");
-    EXPECT_EQ(movie->GetChildMovies(), (std::vector<std::string>{"combo.gfx"}));
+    EXPECT_EQ(movie->GetChildMovies(), (std::vector<std::string>{"tally.gfx"}));
     EXPECT_EQ(manager.GetPendingCount(), 0u);
     recorder.events.clear();
     Vision::Callbacks.OnUpdateSceneBegin.TriggerCallbacks();
