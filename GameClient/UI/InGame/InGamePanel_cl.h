@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Character/CharacterEventSignals.h"
 #include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
@@ -35,7 +36,6 @@ class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
 struct tb_Item_Classify;
 class CPlayer;
-struct tb_Title_Info;
 struct BoosterInfo;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
@@ -119,6 +119,8 @@ public:
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
     // The marks over characters.
     const TargetingMarks& Targeting() const { return m_targeting; }
+    // The character events on the container: a new title, the grade-up and the class-up effects.
+    const CharacterEventSignals& CharacterEvents() const { return m_characterEvents; }
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
@@ -282,11 +284,6 @@ public:
     void DeleteCasualraidNotics();
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
 
-    // Character events on the container: a new title (also queued as a general message), the grade-up effect,
-    // the class-up effect with its six texts.
-    void SetTitleSignal(const tb_Title_Info& title) const;
-    void SetGradeUp(int32_t grade) const;
-    void SetClassUp(const std::array<std::u16string, 6>& texts) const;
     // The special-buff icons of the boosters, each with its remaining time; the text also stores the number it
     // shows in the booster's shown value.
     void AddSpecialbuff(BoosterInfo* booster) const;
@@ -459,6 +456,7 @@ private:
     TradeBoxes m_countBoxes{*this};
     PlayerContextMenu m_contextMenu{*this};
     TargetingMarks m_targeting{*this};
+    CharacterEventSignals m_characterEvents{*this};
 };
 
 // The registered in-game panel, or null.

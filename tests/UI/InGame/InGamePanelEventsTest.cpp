@@ -1,9 +1,7 @@
-// The container's character events and HUD notices: the booster icons with their time texts, the new-title signal
-// and its queued alarm, the grade-up and class-up effects, the maze and pop-up notices, the wait message, the
-// subtitle, the my-room HUD and the UI scale.
+// The container's booster icons with their time texts and its HUD notices: the maze and pop-up notices, the wait
+// message, the subtitle, the my-room HUD and the UI scale.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,9 +9,6 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
-#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/SystemHelp/InGameNotices.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
@@ -35,15 +30,12 @@ protected:
         WriteTables();
         Activate();
         PumpAndUpdate();
-        uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}, {2005, u"New title"},
-                     {5060, u"Grade up"}, {5061, u"Grade"}, {5090, u"Skills"}};
+        uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}};
         uiText.Load();
-        CGeneralMessageAlarmManager::GetInstance().Init();
         Container()->ClearCallLog();
     }
     void TearDown() override
     {
-        CGeneralMessageAlarmManager::GetInstance().Init();
         COptionManager::GetInstance().SetUIScalePer(100);
         InGamePanelFixture::TearDown();
     }
@@ -62,13 +54,6 @@ protected:
         script.texts[0] = u"buff_exp";
         Testing::WriteTable<tb_Booster>(root, "tb_Booster", {booster, orphan});
         Testing::WriteTable<tb_Booster_Script>(root, "tb_Booster_Script", {script});
-        tb_Title_String title{};
-        title.id = 300;
-        title.texts[0] = u"Dragon Slayer";
-        Testing::WriteTable<tb_Title_String>(root, "tb_Title_String", {title});
-        tb_MessageNotifyer notifyer{};
-        notifyer.id = 11;
-        Testing::WriteTable<tb_MessageNotifyer>(root, "tb_MessageNotifyer", {notifyer});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     }
 
@@ -124,40 +109,6 @@ TEST_F(InGamePanelEventsTest, BoostersWithoutTheirRowsOrWithoutTheBuffAreaShowNo
     EXPECT_FALSE(panel->HasSpecialBuffClip());
     EXPECT_EQ(CallCount("InGamePanel.m_mcSpecialBuff"), 0u);
     EXPECT_EQ(booster.shownValue, 2) << "the time is still counted for the icon to come";
-}
-
-TEST_F(InGamePanelEventsTest, ANewTitleIsSignalledAndQueuedAsAGeneralMessage)
-{
-    tb_Title_Info title{};
-    title.id = 3;
-    title.titleStringId = 300;
-    panel->SetTitleSignal(title);
-    EXPECT_EQ(RootCalls("SetTitleSignal"), (CallList{{"Dragon Slayer", "New title"}}));
-    const auto& queue = CGeneralMessageAlarmManager::GetInstance().GetQueue();
-    ASSERT_EQ(queue.size(), 1u);
-    EXPECT_EQ(queue[0].type, 11);
-    EXPECT_EQ(queue[0].text, u"Dragon Slayer");
-
-    title.titleStringId = 301;
-    panel->SetTitleSignal(title);
-    EXPECT_EQ(RootCalls("SetTitleSignal").back(), (std::vector<std::string>{"", "New title"}));
-    EXPECT_EQ(queue.size(), 1u) << "no title string: nothing queued";
-    EXPECT_FALSE(CGeneralMessageAlarmManager::GetInstance().AddNameAlarm(12, u"x", false)) << "a type without a row";
-}
-
-TEST_F(InGamePanelEventsTest, GradeAndClassUpEffectsCarryTheirTexts)
-{
-    panel->SetGradeUp(2);
-    const auto grade = Container()->InvocationsOn("InGamePanel");
-    ASSERT_FALSE(grade.empty());
-    ASSERT_EQ(grade.back().function, "SetGradeUp");
-    ASSERT_EQ(grade.back().args.size(), 3u);
-    EXPECT_EQ(grade.back().args[0].GetString(), "Grade") << "no local player";
-    EXPECT_EQ(grade.back().args[1].GetString(), "Skills");
-    EXPECT_TRUE(grade.back().args[2].IsArray());
-
-    panel->SetClassUp({u"a", u"b", u"c", u"d", u"e", u"f"});
-    EXPECT_EQ(RootCalls("SetClassUp"), (CallList{{"a", "b", "c", "d", "e", "f"}}));
 }
 
 TEST_F(InGamePanelEventsTest, MazeAndPopupNoticesReachTheContainer)
