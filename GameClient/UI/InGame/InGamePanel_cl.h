@@ -20,6 +20,7 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/IconDrag.h"
+#include "GameClient/UI/InGame/SpecialBuffIcons.h"
 #include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
@@ -36,7 +37,6 @@ class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
 struct tb_Item_Classify;
 class CPlayer;
-struct BoosterInfo;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
@@ -48,7 +48,6 @@ public:
     static constexpr const char* kClassName = "InGamePanel_cl";
     static constexpr const char* kRootClip = "InGamePanel";
     static constexpr const char* kIconManagerClip = "IconManager";
-    static constexpr const char* kSpecialBuffClip = "BoosterEffectBuff";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
     static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
@@ -121,6 +120,8 @@ public:
     const TargetingMarks& Targeting() const { return m_targeting; }
     // The character events on the container: a new title, the grade-up and the class-up effects.
     const CharacterEventSignals& CharacterEvents() const { return m_characterEvents; }
+    // The boosters' special-buff icons on the container's buff area.
+    const SpecialBuffIcons& SpecialBuffs() const { return m_specialBuffs; }
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
@@ -284,12 +285,6 @@ public:
     void DeleteCasualraidNotics();
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
 
-    // The special-buff icons of the boosters, each with its remaining time; the text also stores the number it
-    // shows in the booster's shown value.
-    void AddSpecialbuff(BoosterInfo* booster) const;
-    void SetSpecialbuffText(BoosterInfo& booster) const;
-    void DeleteSpecialbuff(uint16_t boosterId) const;
-    bool HasSpecialBuffClip() const { return HasMovieValue(kSpecialBuffClip); }
 
     // The my-room HUD: the furniture arrangement marker at a screen point, the room's HUD by mode, and the HUD
     // with every open dialog but the cube inventory closed.
@@ -457,6 +452,7 @@ private:
     PlayerContextMenu m_contextMenu{*this};
     TargetingMarks m_targeting{*this};
     CharacterEventSignals m_characterEvents{*this};
+    SpecialBuffIcons m_specialBuffs{*this};
 };
 
 // The registered in-game panel, or null.
