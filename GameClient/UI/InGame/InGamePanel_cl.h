@@ -15,6 +15,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Character/CharacterEventSignals.h"
 #include "GameClient/UI/Community/PlayerContextMenu.h"
+#include "GameClient/UI/Dungeon/CasualRaidNoticeTimer.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
@@ -280,11 +281,10 @@ public:
     void SetWaitMessage(int32_t value) { m_waitMessage = value; }
     void SetWaitMessageVisible(bool visible);
 
-    float GetCasualRaidNoticeTime() const { return m_casualRaidNoticeTime; }
-    void SetCasualRaidNoticeTime(float seconds) { m_casualRaidNoticeTime = seconds; }
-    void DeleteCasualraidNotics();
+    // The casual-raid notice's time, which the panel's frame counts down.
+    CasualRaidNoticeTimer& CasualRaidNotice() { return m_casualRaidNotice; }
+    const CasualRaidNoticeTimer& CasualRaidNotice() const { return m_casualRaidNotice; }
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
-
 
     // The my-room HUD: the furniture arrangement marker at a screen point, the room's HUD by mode, and the HUD
     // with every open dialog but the cube inventory closed.
@@ -440,7 +440,6 @@ private:
     bool m_menuOpen = false;
     bool m_gamePadNavigation = false;
     int32_t m_waitMessage = 0;
-    float m_casualRaidNoticeTime = 0.0f;
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
     bool m_noHud = false;
@@ -453,6 +452,7 @@ private:
     TargetingMarks m_targeting{*this};
     CharacterEventSignals m_characterEvents{*this};
     SpecialBuffIcons m_specialBuffs{*this};
+    CasualRaidNoticeTimer m_casualRaidNotice{*this};
 };
 
 // The registered in-game panel, or null.

@@ -43,8 +43,8 @@ TEST_F(InGamePanelEventsTest, MazeAndPopupNoticesReachTheContainer)
     panel->DeleteUnityPointNotics();
     InGameNotices::SetPopupNoticeVisible(*panel, true);
     InGameNotices::AddPopupNotice(*panel, u"Event", u"Double drops");
-    panel->SetCasualRaidNoticeTime(5.0f);
-    panel->DeleteCasualraidNotics();
+    panel->CasualRaidNotice().SetTime(5.0f);
+    panel->CasualRaidNotice().DeleteCasualraidNotics();
     std::vector<std::pair<std::string, std::vector<std::string>>> seen;
     for (const auto& call : Container()->InvocationsOn("InGamePanel"))
         seen.emplace_back(call.function, ArgumentTexts(call.args));
@@ -59,7 +59,7 @@ TEST_F(InGamePanelEventsTest, MazeAndPopupNoticesReachTheContainer)
         {"DeleteCasualraidNotics", {}},
     };
     EXPECT_EQ(seen, expected);
-    EXPECT_FLOAT_EQ(panel->GetCasualRaidNoticeTime(), 0.0f);
+    EXPECT_FLOAT_EQ(panel->CasualRaidNotice().GetTime(), 0.0f);
 }
 
 TEST_F(InGamePanelEventsTest, TheWaitMessageStartsAndEnds)
