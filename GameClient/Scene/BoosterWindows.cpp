@@ -20,22 +20,22 @@ bool BoosterWindows::IsServerTimeKnown() const
 bool BoosterWindows::HasBuffArea() const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return panel && panel->HasSpecialBuffClip();
+    return panel && panel->SpecialBuffs().HasClip();
 }
 
 void BoosterWindows::AddBuffIcon(BoosterInfo& booster)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->AddSpecialbuff(&booster);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SpecialBuffs().AddSpecialbuff(&booster);
 }
 
 void BoosterWindows::SetBuffTime(BoosterInfo& booster)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSpecialbuffText(booster);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SpecialBuffs().SetSpecialbuffText(booster);
 }
 
 void BoosterWindows::RemoveBuffIcon(uint16_t boosterId)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->DeleteSpecialbuff(boosterId);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SpecialBuffs().DeleteSpecialbuff(boosterId);
 }
 
 void BoosterWindows::RemoveBoosterTooltip()

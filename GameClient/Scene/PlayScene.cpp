@@ -597,7 +597,8 @@ int32_t PlayScene::DeactivateScene()
     if (objects && m_inGamePanel)
     {
         if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
-        if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
+        CasualRaidNoticeTimer& raidNotice = m_inGamePanel->CasualRaidNotice();
+        if (raidNotice.GetTime() > 0.0f) raidNotice.DeleteCasualraidNotics();
         // The frames show movers of the world that goes: none of them may stay on in the next one.
         if (auto* target = m_inGamePanel->Find<TargetUI_cl>()) target->HideAllTargets();
         if (auto* tracker = m_inGamePanel->Find<QuestAlramDialog_cl>()) tracker->ClearAllNavigation();

@@ -481,7 +481,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB82(XPacket& packet)
     if (echelon.echelonId < kFirstNoticedEchelon) return;
     const tb_Echelon* oldRow = GameTableManager::GetInstance()->FindEchelon(before);
     const tb_Echelon* newRow = GameTableManager::GetInstance()->FindEchelon(echelon.echelonId);
-    if (oldRow && newRow) panel->SetClassUp(EchelonUpTexts(*oldRow, *newRow));
+    if (oldRow && newRow) panel->CharacterEvents().SetClassUp(EchelonUpTexts(*oldRow, *newRow));
 }
 
 // Another player's echelon: kept for its plate; a party or force member is congratulated.
@@ -507,7 +507,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GRADE_UP(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     if (!me || me != player) return;
     CPacketParser::GetInstance().GetMyCharInfo().base.grade = grade.value;
-    if (InGamePanel_cl* panel = InGamePanelIfCurrent()) panel->SetGradeUp(grade.value);
+    if (InGamePanel_cl* panel = InGamePanelIfCurrent()) panel->CharacterEvents().SetGradeUp(grade.value);
     ShowOwnCharacter(*me);
     const int32_t shown = me->GetClassId() + kClassPicturesPerGrade * grade.value;
     for (const GradeWindowRow& row : kGradeWindows)

@@ -70,7 +70,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_ADD_TITLE(XPacket& packet)
     titles.SetTitleState(record.titleId, CTitleList::kOwned);
     titles.Sort();
     const tb_Title_Info* row = GameTableManager::GetInstance()->FindTitleInfo(static_cast<uint32_t>(record.titleId));
-    if (const InGamePanel_cl* panel = GetInGamePanel(); panel && row) panel->SetTitleSignal(*row);
+    if (const InGamePanel_cl* panel = GetInGamePanel(); panel && row) panel->CharacterEvents().SetTitleSignal(*row);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_ADD_TITLE");
 }
 

@@ -66,7 +66,7 @@ void WorldModeWindows::SetDistrictAlarmVisible(bool visible)
 
 void WorldModeWindows::DeleteRaidNotice()
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->DeleteCasualraidNotics();
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->CasualRaidNotice().DeleteCasualraidNotics();
 }
 
 void WorldModeWindows::SetRaidNotice(const std::u16string& text, float seconds)

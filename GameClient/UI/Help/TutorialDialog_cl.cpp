@@ -153,7 +153,7 @@ void TutorialDialog_cl::SetCasualRaidNotice(int32_t textId, float seconds) const
     // The notice shown before goes first, so the movie holds only the new one.
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
-        panel->DeleteCasualraidNotics();
+        panel->CasualRaidNotice().DeleteCasualraidNotics();
         InGameNotices::SetCasualraidNotics(*panel, *text, seconds);
     }
     PostToChat(*text);

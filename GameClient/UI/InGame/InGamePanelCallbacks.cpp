@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Help/TutorialEndQuestion.h"
+#include "GameClient/UI/InGame/SpecialBuffIcons.h"
 #include "GameClient/UI/MyRoom/MyRoomMenu.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
@@ -81,7 +82,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"DivideBoxPoint", kAny, &TradeBoxes::OnDivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &TutorialEndQuestion::OnTutorialEndButtonClick},
     InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
-    InGamePanelRow::Load("onLoadSpecialbuff", "BoosterEffectBuff"),
+    InGamePanelRow::Load("onLoadSpecialbuff", SpecialBuffIcons::kClip),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     {"onCloseInGameNoticePopup", kAny, &InGameNotices::OnCloseInGameNoticePopup},

@@ -62,11 +62,7 @@ void InGamePanel_cl::OnPanelUpdate()
         if (object && (m_ownFrameWork[slot] || object->IsFramePending())) object->Update(dt);
     }
 
-    if (m_casualRaidNoticeTime > 0.0f)
-    {
-        m_casualRaidNoticeTime -= dt;
-        if (m_casualRaidNoticeTime <= 0.0f) DeleteCasualraidNotics();
-    }
+    m_casualRaidNotice.CountDown(dt);
     UpdateTimers();
 }
 

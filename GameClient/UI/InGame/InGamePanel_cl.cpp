@@ -166,12 +166,6 @@ void InGamePanel_cl::SetWaitMessageVisible(bool visible)
     InvokeRoot("SetWaitMessageVisible", VScaleformValueArg{visible});
 }
 
-void InGamePanel_cl::DeleteCasualraidNotics()
-{
-    InvokeRoot("DeleteCasualraidNotics");
-    m_casualRaidNoticeTime = 0.0f;
-}
-
 void InGamePanel_cl::ShowTutorialEndButton(bool show)
 {
     m_tutorialEndButton = show;

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Character/CharacterEventSignals.h"
 #include "GameClient/UI/Community/PlayerContextMenu.h"
+#include "GameClient/UI/Dungeon/CasualRaidNoticeTimer.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/IconDrag.h"
+#include "GameClient/UI/InGame/SpecialBuffIcons.h"
 #include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
@@ -35,8 +38,6 @@ class QuillmarshDialogBase_cl;
 class VUserInterfaceItem;
 struct tb_Item_Classify;
 class CPlayer;
-struct tb_Title_Info;
-struct BoosterInfo;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
 class VUserInterfaceMovie;
@@ -48,7 +49,6 @@ public:
     static constexpr const char* kClassName = "InGamePanel_cl";
     static constexpr const char* kRootClip = "InGamePanel";
     static constexpr const char* kIconManagerClip = "IconManager";
-    static constexpr const char* kSpecialBuffClip = "BoosterEffectBuff";
     static constexpr int32_t kDialogTypeCount = 97;
     static constexpr int32_t kHudWidgetCount = 25;
     static constexpr int32_t kSlotCount = kDialogTypeCount + kHudWidgetCount;
@@ -119,6 +119,10 @@ public:
     QuillmarshUIBase_cl* GetUIObject(int32_t index) const;
     // The marks over characters.
     const TargetingMarks& Targeting() const { return m_targeting; }
+    // The character events on the container: a new title, the grade-up and the class-up effects.
+    const CharacterEventSignals& CharacterEvents() const { return m_characterEvents; }
+    // The boosters' special-buff icons on the container's buff area.
+    const SpecialBuffIcons& SpecialBuffs() const { return m_specialBuffs; }
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
@@ -277,22 +281,10 @@ public:
     void SetWaitMessage(int32_t value) { m_waitMessage = value; }
     void SetWaitMessageVisible(bool visible);
 
-    float GetCasualRaidNoticeTime() const { return m_casualRaidNoticeTime; }
-    void SetCasualRaidNoticeTime(float seconds) { m_casualRaidNoticeTime = seconds; }
-    void DeleteCasualraidNotics();
+    // The casual-raid notice's time, which the panel's frame counts down.
+    CasualRaidNoticeTimer& CasualRaidNotice() { return m_casualRaidNotice; }
+    const CasualRaidNoticeTimer& CasualRaidNotice() const { return m_casualRaidNotice; }
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
-
-    // Character events on the container: a new title (also queued as a general message), the grade-up effect,
-    // the class-up effect with its six texts.
-    void SetTitleSignal(const tb_Title_Info& title) const;
-    void SetGradeUp(int32_t grade) const;
-    void SetClassUp(const std::array<std::u16string, 6>& texts) const;
-    // The special-buff icons of the boosters, each with its remaining time; the text also stores the number it
-    // shows in the booster's shown value.
-    void AddSpecialbuff(BoosterInfo* booster) const;
-    void SetSpecialbuffText(BoosterInfo& booster) const;
-    void DeleteSpecialbuff(uint16_t boosterId) const;
-    bool HasSpecialBuffClip() const { return HasMovieValue(kSpecialBuffClip); }
 
     // The my-room HUD: the furniture arrangement marker at a screen point, the room's HUD by mode, and the HUD
     // with every open dialog but the cube inventory closed.
@@ -448,7 +440,6 @@ private:
     bool m_menuOpen = false;
     bool m_gamePadNavigation = false;
     int32_t m_waitMessage = 0;
-    float m_casualRaidNoticeTime = 0.0f;
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
     bool m_noHud = false;
@@ -459,6 +450,9 @@ private:
     TradeBoxes m_countBoxes{*this};
     PlayerContextMenu m_contextMenu{*this};
     TargetingMarks m_targeting{*this};
+    CharacterEventSignals m_characterEvents{*this};
+    SpecialBuffIcons m_specialBuffs{*this};
+    CasualRaidNoticeTimer m_casualRaidNotice{*this};
 };
 
 // The registered in-game panel, or null.

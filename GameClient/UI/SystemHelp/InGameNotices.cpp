@@ -71,7 +71,7 @@ void InGameNotices::ShowGetSoulmetrySignal(const InGamePanel_cl& panel, const So
 void InGameNotices::SetCasualraidNotics(InGamePanel_cl& panel, const std::u16string& text, float seconds)
 {
     panel.InvokeRoot("SetCasualraidNotics", VScaleformValueArg{VScaleformValue(text.c_str())});
-    panel.SetCasualRaidNoticeTime(seconds);
+    panel.CasualRaidNotice().SetTime(seconds);
 }
 
 void InGameNotices::SetTutorialNotics(const InGamePanel_cl& panel, const std::u16string& text)

@@ -1,5 +1,5 @@
-// The panel's cursor UI mode with its refusals, world de-initialisation, activation sizing, the frame's
-// casual-raid countdown, the trade windows, the game container's close call and the HUD widgets' deferred show.
+// The panel's cursor UI mode with its refusals, world de-initialisation, activation sizing, the trade windows, the
+// game container's close call and the HUD widgets' deferred show.
 #include <gtest/gtest.h>
 
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
@@ -20,7 +20,6 @@
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanel.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
-#include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -206,17 +205,6 @@ TEST_F(InGamePanelModeTest, ActivationSizesAWindowAsLargeAsTheDisplayWithoutItsF
         ASSERT_NE(last, calls.rend());
         EXPECT_EQ(last->args, (std::vector<VScaleformValue>{VScaleformValue(c.width), VScaleformValue(c.height)}));
     }
-}
-
-TEST_F(InGamePanelModeTest, TheCasualRaidNoticeEndsInTheFrameItsTimeRunsOut)
-{
-    Vision::GetTimer()->SetTimeDifference(1.0f);
-    panel->SetCasualRaidNoticeTime(2.5f);
-    panel->OnPanelUpdate();
-    panel->OnPanelUpdate();
-    EXPECT_FLOAT_EQ(panel->GetCasualRaidNoticeTime(), 0.5f);
-    panel->OnPanelUpdate();
-    EXPECT_EQ(panel->GetCasualRaidNoticeTime(), 0.0f);
 }
 
 TEST_F(InGamePanelModeTest, TheContainersCloseCallClosesOnlyAnOpenDialog)

@@ -461,7 +461,7 @@ TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheCha
             calls.push_back(call.function + "(" + (call.args.empty() ? "" : call.args[0].GetString()) + ")");
     EXPECT_EQ(calls, (std::vector<std::string>{"SetTutorialNotics(Press W)", "DeleteCasualraidNotics()",
                                                "SetCasualraidNotics(Press W)", "DeleteTutorialNotics()"}));
-    EXPECT_FLOAT_EQ(panel->GetCasualRaidNoticeTime(), 4.5f);
+    EXPECT_FLOAT_EQ(panel->CasualRaidNotice().GetTime(), 4.5f);
     ASSERT_EQ(chat->GetLines().size(), linesBefore + 2);
     EXPECT_EQ(chat->GetLines().back().text, u"Press W");
     EXPECT_EQ(chat->GetLines().back().channelType, 7);
