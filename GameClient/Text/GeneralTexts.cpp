@@ -80,4 +80,3 @@ void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_
     FormatRemainTimeWithDaysParts(out, milliseconds,
                                   {UIText(dayWord), UIText(hourWord), UIText(minuteWord), UIText(secondWord)}, false);
 }
-

@@ -96,9 +96,9 @@ TEST_F(CharacterClassTest, WithoutASourceNoClassIsOpenAndStartUpHandsInTheClassT
     EXPECT_FALSE(g.IsClassOpen(1));
     EXPECT_FALSE(g.IsClassOpen(2));
     const std::vector<std::string> lines = log.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "IsClassOpen>> No source of the open classes was handed in (class 1)"),
-              1);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "IsClassOpen>> No source of the open classes was handed in (class 1)"),
+        1);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.rfind("IsClassOpen>>", 0) == 0; }),
               1);
