@@ -25,8 +25,21 @@ constexpr const char* kDefaultServerAddress = "127.0.0.1";
 constexpr const char* kGeneralIni = "General.ini";
 
 IGeneralOptionLink* g_optionLink = nullptr;
+CGeneral::OpenClassSource g_openClassSource = nullptr;
+bool g_missingOpenClassSourceLogged = false;
 CGeneral* g_instanceForTesting = nullptr;
 const CGeneral* g_builtInstance = nullptr;
+
+// No source: no class is open. That is told once until a source is handed in, though every call asks again.
+uint32_t AskOpenClassSource(int32_t characterClass)
+{
+    if (g_openClassSource) return g_openClassSource();
+    if (!g_missingOpenClassSourceLogged)
+        CDebugLog::GetInstance()->ShowLog(0, "IsClassOpen>> No source of the open classes was handed in (class %d)",
+                                          characterClass);
+    g_missingOpenClassSourceLogged = true;
+    return 0;
+}
 
 // Not a number, or not a finite one, reads as 0.
 float TextToFloat(const std::string& text)
@@ -228,6 +241,19 @@ void CGeneral::SetOptionLink(IGeneralOptionLink* link)
 IGeneralOptionLink* CGeneral::GetOptionLink()
 {
     return g_optionLink;
+}
+
+void CGeneral::SetOpenClassSource(OpenClassSource source)
+{
+    g_openClassSource = source;
+    g_missingOpenClassSourceLogged = false;
+}
+
+bool CGeneral::IsClassOpen(int32_t characterClass)
+{
+    // While no class is open the source is asked again, so that tables loaded after a first call still count.
+    if (m_uiOpenClassBits == 0) m_uiOpenClassBits = AskOpenClassSource(characterClass);
+    return (m_uiOpenClassBits >> (static_cast<uint32_t>(characterClass) % 32)) & 1u;
 }
 
 std::string CGeneral::GetDataPath(const char* fileName) const

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide configuration object: the client version, the data root, every setting of "General.ini",
-// the command-line values and developer switches, the language and number format, seven compiled-in feature
-// switches, the pending shut-down message and the run-time state cells that other subsystems keep here.
+// the command-line values and developer switches, the language and number format, the open character classes
+// (from the source start-up hands in), seven compiled-in feature switches, the pending shut-down message and the
+// run-time state cells that other subsystems keep here.
 // Settings are plain members read directly through the one instance; nothing is notified of a change.
 // The client keeps no password: none is read, held or written here.
 #include "Platform/Engine/VScriptCallLimit.h"
@@ -114,9 +115,17 @@ public:
     static const char* GetLanguageName(int32_t languageIndex);
     std::string GetUserOptionFileName(int32_t userNumber) const;
 
-    // ---- formatting and small shared services ----
+    // ---- number formats and open classes ----
+    // A number with the locale's decimal separator (FormatDecimalNumber's rules).
     std::u16string FormatNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding) const;
+    // The digits in groups of three with the locale's thousand separator when its grouping is "3;0", else plain.
     void FormatGroupedInteger(std::u16string& out, int64_t value) const;
+    // The open classes as bits (bit n: class n, n modulo 32), from the class table; start-up hands in where they
+    // come from, since the tables lie above the configuration.
+    using OpenClassSource = uint32_t (*)();
+    static void SetOpenClassSource(OpenClassSource source);
+    // Bit (class modulo 32) of the open classes, asked of the source while none is open and kept afterwards.
+    // Without a source no class is open.
     bool IsClassOpen(int32_t characterClass);
 
     // ---- members, in declaration order ----

@@ -2,6 +2,7 @@
 // format of the user's locale.
 #include "GameClient/Core/CGeneral.h"
 
+#include "GameClient/Core/NumberFormat.h"
 #include "GameClient/Core/TextBuffer.h"
 #include "Platform/OS/Locale.h"
 #include "Platform/OS/PathResolve.h"
@@ -140,4 +141,31 @@ std::string CGeneral::GetUserOptionFileName(int32_t userNumber) const
 {
     const LanguageRow* row = FindLanguageByIndex(m_iLanguageIndex);
     return OS::Format("User_%d_Option", userNumber) + (row ? row->optionSuffix : "") + ".ini";
+}
+
+std::u16string CGeneral::FormatNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding) const
+{
+    return FormatDecimalNumber(value, decimals, showZeroDecimals, rounding, m_strDecimalSeparator);
+}
+
+void CGeneral::FormatGroupedInteger(std::u16string& out, int64_t value) const
+{
+    const std::string digits = OS::Format("%I64d", value);
+    if (digits.empty()) return;
+    if (m_strGrouping != u"3;0")
+    {
+        out = OS::Utf8ToUtf16(digits);
+        return;
+    }
+    // The sign stands before the digits and is not counted into the groups.
+    const bool negative = digits.front() == '-';
+    std::u16string grouped = negative ? u"-" : u"";
+    const size_t first = negative ? 1 : 0;
+    for (size_t i = first; i < digits.size(); ++i)
+    {
+        grouped += static_cast<char16_t>(digits[i]);
+        const size_t toCome = digits.size() - i - 1;
+        if (toCome > 0 && toCome % 3 == 0) grouped += m_strThousandSeparator;
+    }
+    out = grouped;
 }

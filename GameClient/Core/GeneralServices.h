@@ -1,11 +1,11 @@
 #pragma once
-// Small services that dialogs, managers and the player code call from all over the program: remaining-time
-// texts, the screen centre and bounded formatting into the program's short fixed buffers.
+// Small services that dialogs, managers and the player code call from all over the program: remaining times split
+// and written with the unit words a caller gives, the screen centre and bounded formatting into the program's
+// short fixed buffers. The same texts with the UI's own words, and the class and place names, are texts of the
+// tables (GameClient/Text/GeneralTexts.h).
 #include <array>
 #include <cstdint>
 #include <string>
-
-struct tb_UI_String;
 
 struct HoursMinutesSeconds
 {
@@ -36,23 +36,6 @@ using DayTimeUnitWords = std::array<std::u16string, 4>;
 void FormatRemainTimeParts(std::u16string& out, int64_t milliseconds, const TimeUnitWords& words, bool allParts);
 void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, const DayTimeUnitWords& words,
                                    bool allParts);
-
-// The same texts with unit words that are UI texts by id (a missing text is an empty word); short form.
-void FormatRemainTime(std::u16string& out, int64_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
-                      uint16_t secondWord);
-// A clear time (the tower's stages, the raid time attacks) in seconds, in the short form with the hour, minute and
-// second words 771, 770 and 769; a time beyond the milliseconds' range reads as the longest, a negative one as 0.
-std::u16string FormatClearTime(int32_t seconds);
-void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_t dayWord, uint16_t hourWord,
-                              uint16_t minuteWord, uint16_t secondWord);
-
-// The UI text of a character class's name: the text named by the class's "tb_Character_Info" row
-// (id class x 1000), or UI text 99 without that row; null when the text does not exist.
-const tb_UI_String* GetCharacterClassName(uint8_t characterClass);
-// False (and an empty buffer) when the class has no name text.
-bool CopyCharacterClassName(uint8_t characterClass, char16_t (&buffer)[80]);
-// The name of the place a location id names: its district row's text, else its maze row's; empty for neither.
-std::u16string GetLocationName(uint16_t locationId);
 
 // Half the current resolution.
 void GetWindowCenter(float& x, float& y);

@@ -1,7 +1,6 @@
 // The play scene's handlers of the infinite tower (main 40): the tower's progress, which sets the state of every
 // chapter of the tower ranking, and a stage's reward, which the tower panel shows as its clear result. Back in a
 // district from the tower, the scene names the chapter played in a pop-up.
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -10,6 +9,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"

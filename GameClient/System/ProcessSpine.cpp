@@ -7,7 +7,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Console/ConsoleActions.h"
 #include "GameClient/Core/CGeneral.h"
-#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Core/ParticleEffects.h"
 #include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"

@@ -7,6 +7,7 @@
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -53,6 +54,7 @@ void ConnectProgramParts()
 {
     InGamePanel_cl::SetSlots(&BuildInGamePanelSlot, GetInGamePanelDialogBuildOrder());
     TableConfig::SetSource(&ReadTableSettings);
+    CGeneral::SetOpenClassSource(&CollectOpenClassBits);
     CBatchLayer::SetPanelHost(&RoomLayerPanel::GetInstance());
     CBatchLayer::SetEffectFactory(&CreateCheckedParticleEffect);
     CBatchLayer::SetSoundPlayer(&PlayRoomSound);

@@ -88,11 +88,6 @@ template <size_t N> char16_t* Utf8ToWide(char16_t (&buffer)[N], const char* text
     return Utf8ToWide(buffer, N, text);
 }
 
-// A number with at most `decimals` decimals (0 to 9): cut off toward zero, or rounded half up when `rounding`; the
-// decimals follow `separator` when they are not all zero, or always with `showZeroDecimals`.
-std::u16string FormatDecimalNumber(double value, uint8_t decimals, bool showZeroDecimals, bool rounding,
-                                   std::u16string_view separator);
-
 // The decimal digits of a number, with its minus sign.
 std::u16string DecimalText(int64_t value);
 // The text cut to at most `length` code units.

@@ -3,6 +3,7 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Text/UIText.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/OS/Testing.h"
@@ -30,6 +31,7 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     CGeneral::GetInstance()->m_iWorldReady = 1;
     SetTextCodePage(kDefaultTextCodePage);
+    CGeneral::SetOpenClassSource(&CollectOpenClassBits);
     // A library stays loaded under its path, and tests write libraries of one path with other effects.
     Vision::Shaders.UnloadAll();
     LetClocksGo();

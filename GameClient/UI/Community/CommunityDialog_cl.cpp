@@ -3,11 +3,11 @@
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 
 #include "GameClient/Core/CGeneral.h"
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Community/CommunityWindowSound.h"

@@ -3,7 +3,6 @@
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 
 #include "GameClient/Core/CGeneral.h"
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -11,6 +10,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"

@@ -3,7 +3,6 @@
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 
 #include "GameClient/Core/CGeneral.h"
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
@@ -15,6 +14,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"

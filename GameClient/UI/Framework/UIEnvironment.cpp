@@ -1,6 +1,6 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 
-#include "GameClient/Text/UIText.h"
+#include "GameClient/Core/NumberFormat.h"
 
 UIEnvironment& GetUIEnvironment()
 {

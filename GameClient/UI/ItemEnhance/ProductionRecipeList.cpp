@@ -3,7 +3,6 @@
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
 
 #include "GameClient/Core/CGeneral.h"
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -13,6 +12,7 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"

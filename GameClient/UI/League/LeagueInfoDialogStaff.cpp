@@ -1,10 +1,10 @@
 #include "GameClient/UI/League/LeagueInfoDialog_cl.h"
 
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"

@@ -3,7 +3,7 @@
 // that follows the server clock through the three stages.
 #include "GameClient/UI/MyRoom/CultivationDialog_cl.h"
 
-#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

@@ -5,7 +5,6 @@
 #include <functional>
 #include <utility>
 
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GameClient/Core/GeneralServices.h"
+#include "GameClient/Text/GeneralTexts.h"
 
 inline std::u16string PartyPlaceName(int32_t locationId)
 {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Community/PlayerContextMenu.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"

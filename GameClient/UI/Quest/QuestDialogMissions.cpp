@@ -5,13 +5,13 @@
 
 #include <map>
 
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"

@@ -8,13 +8,13 @@
 #include <ctime>
 #include <utility>
 
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Tooltip/ItemEquipTooltipInfo.h"

@@ -1,8 +1,8 @@
 // The league window as a member sees it: the member list in its order with each row's texts and whether the
 // player may manage it, the main page with the buttons of the player's authorities and the league's figures, the
 // master pop-up's position names and authority table, and the applicant list's class names.
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "Platform/OS/TextConvert.h"

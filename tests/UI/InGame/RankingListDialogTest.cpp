@@ -3,11 +3,11 @@
 // both are off, and the pages draw the manager's lists as rows of the lists' data providers: the operation and
 // raid boards with the player's own line, the tower's chapters and stages, the District 6 lists; the season change
 // holds the window for five seconds at most, and the close key hides the reward pop-up first.
-#include "GameClient/Core/GeneralServices.h"
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Scene/ServerOptionWindows.h"
 #include "GameClient/System/RankingView.h"
+#include "GameClient/Text/GeneralTexts.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/CharacterTables.h"
