@@ -21,6 +21,7 @@
 #include "GameClient/UI/InGame/IconDrag.h"
 #include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
+#include "GameClient/UI/MyRoom/MyRoomHud.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
@@ -249,6 +250,9 @@ public:
     // The item divide box and the shop's buy and sell box.
     TradeBoxes& CountBoxes() { return m_countBoxes; }
     const TradeBoxes& CountBoxes() const { return m_countBoxes; }
+    // The my-room HUD and its arrangement marker.
+    MyRoomHud& RoomHud() { return m_roomHud; }
+    const MyRoomHud& RoomHud() const { return m_roomHud; }
     // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
     void SetFocusOut();
@@ -294,12 +298,6 @@ public:
     void DeleteSpecialbuff(uint16_t boosterId) const;
     bool HasSpecialBuffClip() const { return HasMovieValue(kSpecialBuffClip); }
 
-    // The my-room HUD: the furniture arrangement marker at a screen point, the room's HUD by mode, and the HUD
-    // with every open dialog but the cube inventory closed.
-    void SetMyroomArrangeVisible(bool visible) const;
-    void SetMyroomArrangePosition(float x, float y) const;
-    void ShowMyRoomHudUI(int32_t mode, bool flag) const;
-    void ShowMyRoomHud(int32_t mode, bool closeDialogs);
     // The option's UI scale, 30 to 220 percent, on the panel movie.
     void SetUIScale() const;
 
@@ -333,10 +331,6 @@ public:
     // Set while a gamepad drives the panel: the item dialogs then rebuild their gamepad buttons as they change.
     void SetGamePadNavigation(bool on) { m_gamePadNavigation = on; }
     bool IsGamePadNavigationActive() const { return m_gamePadNavigation; }
-    bool IsRoomSetupMode() const { return m_roomSetupMode; }
-    void SetRoomSetupMode(bool on) { m_roomSetupMode = on; }
-    bool IsRoomMenuShown() const { return m_roomMenu; }
-    void SetRoomMenuShown(bool shown) { m_roomMenu = shown; }
 
     // The game container's callbacks, in the order they are bound.
     static const MovieCallbackRows<InGamePanel_cl> kCallbacks;
@@ -452,13 +446,12 @@ private:
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
     bool m_noHud = false;
-    bool m_roomSetupMode = false;
-    bool m_roomMenu = false;
     IconDrag m_icons{*this};
     ItemCursorActions m_cursorActions{*this};
     TradeBoxes m_countBoxes{*this};
     PlayerContextMenu m_contextMenu{*this};
     TargetingMarks m_targeting{*this};
+    MyRoomHud m_roomHud{*this};
 };
 
 // The registered in-game panel, or null.

@@ -1,6 +1,6 @@
 // The container's character events and HUD notices: the booster icons with their time texts, the new-title signal
 // and its queued alarm, the grade-up and class-up effects, the maze and pop-up notices, the wait message, the
-// subtitle, the my-room HUD and the UI scale.
+// subtitle and the UI scale.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -215,30 +215,6 @@ TEST_F(InGamePanelEventsTest, ASubtitleNeedsATextATimeAndANumber)
     EXPECT_EQ(calls[0].args[0].GetString(), "Run!");
     EXPECT_DOUBLE_EQ(calls[0].args[1].GetNumber(), 2.5);
     EXPECT_EQ(calls[0].args[2].GetInt(), 1);
-}
-
-TEST_F(InGamePanelEventsTest, TheMyRoomHudClosesEveryDialogButTheCubeInventory)
-{
-    constexpr int32_t kCubeInventory = 52;
-    PumpAndUpdate();
-    ASSERT_TRUE(panel->Toggle(kInventory, nullptr));
-    ASSERT_TRUE(panel->Toggle(kCubeInventory, nullptr));
-    ASSERT_TRUE(Dialog(kInventory)->IsOpen());
-    ASSERT_TRUE(Dialog(kCubeInventory)->IsOpen());
-
-    panel->ShowMyRoomHud(1, false);
-    EXPECT_TRUE(Dialog(kInventory)->IsOpen()) << "showing only";
-    panel->ShowMyRoomHud(2, true);
-    EXPECT_FALSE(Dialog(kInventory)->IsOpen());
-    EXPECT_TRUE(Dialog(kCubeInventory)->IsOpen());
-    EXPECT_EQ(RootCalls("ShowMyRoomHudUI"), (CallList{{"1", "true"}, {"2", "false"}}));
-
-    panel->SetMyroomArrangeVisible(true);
-    panel->SetMyroomArrangePosition(100.4f, 200.6f);
-    EXPECT_EQ(RootCalls("SetMyroomArrangeVisible"), (CallList{{"true"}}));
-    const StagePoint at = InGamePanel_cl::ScreenToStage(100.4f, 200.6f);
-    EXPECT_EQ(RootCalls("SetMyroomArrangePosition"),
-              (CallList{{std::to_string(static_cast<int32_t>(at.x)), std::to_string(static_cast<int32_t>(at.y))}}));
 }
 
 TEST_F(InGamePanelEventsTest, TheUIScaleIsClampedToItsRange)
