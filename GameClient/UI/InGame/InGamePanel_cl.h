@@ -23,6 +23,7 @@
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/MyRoom/MyRoomHud.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
+#include "GameClient/UI/SystemHelp/InfoMovieFrame.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
@@ -40,7 +41,6 @@ struct tb_Title_Info;
 struct BoosterInfo;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
-class VUserInterfaceMovie;
 class VGameVideoDataObject_cl;
 
 class InGamePanel_cl : public UIObjectOf<InGamePanel_cl, QuillmarshPanelBase_cl>
@@ -253,6 +253,9 @@ public:
     // The my-room HUD and its arrangement marker.
     MyRoomHud& RoomHud() { return m_roomHud; }
     const MyRoomHud& RoomHud() const { return m_roomHud; }
+    // The container's information-movie frame.
+    InfoMovieFrame& InfoMovie() { return m_infoMovie; }
+    const InfoMovieFrame& InfoMovie() const { return m_infoMovie; }
     // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
     void SetFocusOut();
@@ -301,12 +304,6 @@ public:
     // The option's UI scale, 30 to 220 percent, on the panel movie.
     void SetUIScale() const;
 
-    // A video in the container's information-movie frame (400 x 300); nothing for no name or the name "0".
-    // The video ending marks it stopped; the next frame lets it go.
-    void PlayInfoMovie(const char16_t* fileName);
-    void StopInfoMovie();
-    bool IsInfoMovieShown() const { return m_infoMovieShown; }
-    const VUserInterfaceMovie* GetInfoMoviePlayer() const { return m_infoMovie.get(); }
     // Keeps the chat window's position in the chat options (the UI manager's shutdown).
     void SaveChattingPosition() const;
 
@@ -399,8 +396,6 @@ private:
     static void SetCameraMouseLook(int32_t on);
     void OnWorldDeinitialized();
     void OnVideoEvent(const VGameVideoDataObject_cl& video);
-    void ReleaseInfoMovie();
-    void ReleaseEndedInfoMovie();
     void SizeToScreen();
     void TickTimer(LogicTimer& timer, float dt);
     static void SendExpiryToLocalPlayer(int32_t id);
@@ -419,8 +414,6 @@ private:
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.
     std::array<bool, kSlotCount> m_loadRequested{};
     std::unique_ptr<VUserInterfaceUpdater> m_updater;
-    std::unique_ptr<VUserInterfaceMovie> m_infoMovie;
-    bool m_infoMovieShown = false;
     bool m_dialogsUnloaded = false;
     bool m_bHiddenForCutScene = false;
     bool m_uiMode = true;
@@ -452,6 +445,7 @@ private:
     PlayerContextMenu m_contextMenu{*this};
     TargetingMarks m_targeting{*this};
     MyRoomHud m_roomHud{*this};
+    InfoMovieFrame m_infoMovie{*this};
 };
 
 // The registered in-game panel, or null.
