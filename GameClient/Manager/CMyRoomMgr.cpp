@@ -118,7 +118,7 @@ void CMyRoomMgr::EnterRoom(const CPlayer* player, const STMyRoomInfo& room)
     SetArrangeButtonEnabled(true);
     SetMenuName(room.roomText);
     SetBoardInfo(!mine, room.ints[0], room.ints[1], !mine && room.bytes[1] != 0, !mine && room.bytes[0] != 0);
-    GetInGamePanel()->ShowMyRoomHudUI(kRoomHud, false);
+    GetInGamePanel()->RoomHud().ShowHudUI(kRoomHud, false);
 }
 
 void CMyRoomMgr::LeaveRoom()
@@ -155,7 +155,7 @@ void CMyRoomMgr::RefreshMyRoomMenu()
         me->ReleaseUsedFurniture(layer, static_cast<uint32_t>(key), static_cast<uint32_t>(key >> 32),
                                  me->GetPosition(), me->GetOrientationYaw());
     }
-    panel->ShowMyRoomHudUI(kRoomHud, true);
+    panel->RoomHud().ShowHudUI(kRoomHud, true);
 }
 
 bool CMyRoomMgr::IsRoomOwner(int32_t objectId) const
@@ -217,7 +217,7 @@ void CMyRoomMgr::SetMenuVisible(bool mine, bool hide)
 void CMyRoomMgr::SetArrangeVisible(bool on)
 {
     m_arrangeVisible = on;
-    if (const InGamePanel_cl* panel = PanelWithMovie()) panel->SetMyroomArrangeVisible(on);
+    if (const InGamePanel_cl* panel = PanelWithMovie()) panel->RoomHud().SetArrangeVisible(on);
 }
 
 void CMyRoomMgr::SetSettingVisible(bool on)
@@ -304,7 +304,7 @@ void CMyRoomMgr::SetEditMode(uint8_t mode)
     ShowCubeInventoryForEdit(mode);
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr) me->UpdateNearbyTargetMarkers();
-    panel->ShowMyRoomHud(kEditHud, mode == kEditMode);
+    panel->RoomHud().ShowHud(kEditHud, mode == kEditMode);
     for (int32_t button : {0, 2, 3}) SetMenuButtonEnabled(button, mode == 0);
     const uint16_t arrangeText = mode == 0 ? kArrangeText : kEndArrangeText;
     SetMenuButtonText(kArrangeButton, OS::Utf8ToUtf16(MenuUIText(arrangeText).GetString()));

@@ -229,9 +229,9 @@ bool IsRowOpen(const InGamePanel_cl& panel, const PanelRow& row)
     case OpenTest::ContextMenu:
         return panel.ContextMenu().IsShown();
     case OpenTest::RoomSetup:
-        return panel.IsRoomSetupMode();
+        return panel.RoomHud().IsSetupMode();
     case OpenTest::RoomMenu:
-        return panel.IsRoomMenuShown();
+        return panel.RoomHud().IsMenuShown();
     case OpenTest::ModalDialog:
         return QuillmarshDialogBase_cl::GetModalDialog() != nullptr;
     case OpenTest::InfiniteTowerPad:

@@ -76,5 +76,5 @@ void WorldModeWindows::SetRaidNotice(const std::u16string& text, float seconds)
 
 void WorldModeWindows::PlayInfoMovie(const std::u16string& fileName)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->PlayInfoMovie(fileName.c_str());
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->InfoMovie().Play(fileName.c_str());
 }

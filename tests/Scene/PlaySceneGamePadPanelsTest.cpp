@@ -153,10 +153,13 @@ TEST_F(PlaySceneGamePadPanelsTest, OriginsFollowTheirPanels)
     help->SetPosition(5, 6);
     help->Close();
     panel->CountBoxes().PlaceDivideBox(70.0f, 80.0f);
+    // The room's set-up window (600 x 300) sits centred on the 1280 x 720 screen; its menu is not shown.
+    panel->RoomHud().SetSetupMode(true);
     const Case cases[] = {
-        {"Equip", true, 30, 40},        {"equip", true, 30, 40},     {"Skill", true, 0, 0},
-        {"Help", false, 5, 6},          {"DivideBox", true, 70, 80}, {"Bank", false, 0, 0},
-        {"InfiniteTower", false, 0, 0}, {"Nothing", false, 0, 0},    {"", false, 0, 0},
+        {"Equip", true, 30, 40},        {"equip", true, 30, 40},        {"Skill", true, 0, 0},
+        {"Help", false, 5, 6},          {"DivideBox", true, 70, 80},    {"Bank", false, 0, 0},
+        {"InfiniteTower", false, 0, 0}, {"MyRoomSetup", true, 340, 210}, {"MyRoomMenu", false, 0, 0},
+        {"Nothing", false, 0, 0},       {"", false, 0, 0},
     };
     for (const Case& c : cases)
     {

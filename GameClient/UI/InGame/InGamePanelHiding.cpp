@@ -1,6 +1,5 @@
 // The in-game panel hides its UI around full-screen windows, cut-scenes and videos, and the maze result, and
-// gives it back afterwards; the panel's own visibility carries the overhead displays with it. The my-room HUD
-// and its furniture marker show on the container as the room's manager asks.
+// gives it back afterwards; the panel's own visibility carries the overhead displays with it.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/GameObject/World/CNpc.h"
@@ -18,7 +17,6 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
-#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -120,7 +118,7 @@ void InGamePanel_cl::HideInGameUI(bool hide)
     ToggleDialogsWithFlag(DIALOGFLAG_REOPEN_UI, true);
     ReopenArenaMatching();
     SetHudExtrasVisible(true);
-    if (CMyRoomMgr::GetInstance().IsInRoom()) ShowMyRoomHudUI(0, false);
+    if (CMyRoomMgr::GetInstance().IsInRoom()) m_roomHud.ShowHudUI(0, false);
 }
 
 void InGamePanel_cl::HideInGameUIForCutScene(bool hide)
@@ -171,30 +169,4 @@ void InGamePanel_cl::SetVisible(bool visible)
 {
     QuillmarshPanelBase_cl::SetVisible(visible);
     if (HeadUpDisplay_cl* hud = Find<HeadUpDisplay_cl>()) hud->SetOverheadDisplayItemsVisible(visible);
-}
-
-void InGamePanel_cl::SetMyroomArrangeVisible(bool visible) const
-{
-    InvokeRoot("SetMyroomArrangeVisible", VScaleformValueArg{visible});
-}
-
-void InGamePanel_cl::SetMyroomArrangePosition(float x, float y) const
-{
-    const StagePoint at = ScreenToStage(x, y);
-    InvokeRoot("SetMyroomArrangePosition",
-               VScaleformValueArg{VScaleformValue(static_cast<int32_t>(at.x)), VScaleformValue(static_cast<int32_t>(at.y))});
-}
-
-void InGamePanel_cl::ShowMyRoomHudUI(int32_t mode, bool flag) const
-{
-    InvokeRoot("ShowMyRoomHudUI", VScaleformValueArg{VScaleformValue(mode), VScaleformValue(flag)});
-}
-
-// Closing the dialogs leaves the cube inventory open: the room's HUD works with it.
-void InGamePanel_cl::ShowMyRoomHud(int32_t mode, bool closeDialogs)
-{
-    ShowMyRoomHudUI(mode, !closeDialogs);
-    if (!closeDialogs) return;
-    for (int32_t type = 0; type < kDialogTypeCount; ++type)
-        if (type != CubeInventoryDialog_cl::kDialogType && IsDialogOpen(type)) Toggle(type, nullptr);
 }

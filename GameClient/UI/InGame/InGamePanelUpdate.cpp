@@ -40,7 +40,7 @@ constexpr int32_t kCasualRaidTimerWidget = 8;
 
 void InGamePanel_cl::OnPanelUpdate()
 {
-    ReleaseEndedInfoMovie();
+    m_infoMovie.ReleaseEnded();
     const bool textFocus = IsTextFocus();
     if (textFocus != m_imeInUse)
     {
@@ -93,11 +93,7 @@ void InGamePanel_cl::OnActivate()
 // Towards the loading screen the container stays loaded but unseen; towards any other panel it goes.
 void InGamePanel_cl::OnDeactivate()
 {
-    if (m_infoMovie)
-    {
-        ReleaseInfoMovie();
-        StopInfoMovie();
-    }
+    m_infoMovie.Close();
     if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetHandleInput(false);
     if (IsLoadingPanelCurrent())
     {

@@ -13,7 +13,6 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
-#include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisionApp.h"
@@ -82,7 +81,7 @@ void InGamePanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
     LocalPlayerSetItemSkills::SetChangeListener(nullptr);
-    ReleaseInfoMovie();
+    m_infoMovie.Release();
     GameCallbacks::OnVideoEvent -= this;
     Vision::Callbacks.OnWorldDeInit -= this;
     m_updater.reset();

@@ -24,7 +24,9 @@
 #include "GameClient/UI/InGame/SpecialBuffIcons.h"
 #include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
+#include "GameClient/UI/MyRoom/MyRoomHud.h"
 #include "GameClient/UI/Shop/TradeBoxes.h"
+#include "GameClient/UI/SystemHelp/InfoMovieFrame.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 
 class HeadUpDisplay_cl;
@@ -40,7 +42,6 @@ struct tb_Item_Classify;
 class CPlayer;
 class VUserInterfaceSlot;
 class VUserInterfaceUpdater;
-class VUserInterfaceMovie;
 class VGameVideoDataObject_cl;
 
 class InGamePanel_cl : public UIObjectOf<InGamePanel_cl, QuillmarshPanelBase_cl>
@@ -253,6 +254,12 @@ public:
     // The item divide box and the shop's buy and sell box.
     TradeBoxes& CountBoxes() { return m_countBoxes; }
     const TradeBoxes& CountBoxes() const { return m_countBoxes; }
+    // The my-room HUD and its arrangement marker.
+    MyRoomHud& RoomHud() { return m_roomHud; }
+    const MyRoomHud& RoomHud() const { return m_roomHud; }
+    // The container's information-movie frame.
+    InfoMovieFrame& InfoMovie() { return m_infoMovie; }
+    const InfoMovieFrame& InfoMovie() const { return m_infoMovie; }
     // The item slot of a dialog (below 97) by the index the movie shows or by the dialog's own slot index.
     VUserInterfaceItem* FindSlotItem(int32_t type, int32_t index, bool shownIndex) const;
     void SetFocusOut();
@@ -286,21 +293,9 @@ public:
     const CasualRaidNoticeTimer& CasualRaidNotice() const { return m_casualRaidNotice; }
     void DeleteUnityPointNotics() const { InvokeRoot("DeleteUnityPointNotics"); }
 
-    // The my-room HUD: the furniture arrangement marker at a screen point, the room's HUD by mode, and the HUD
-    // with every open dialog but the cube inventory closed.
-    void SetMyroomArrangeVisible(bool visible) const;
-    void SetMyroomArrangePosition(float x, float y) const;
-    void ShowMyRoomHudUI(int32_t mode, bool flag) const;
-    void ShowMyRoomHud(int32_t mode, bool closeDialogs);
     // The option's UI scale, 30 to 220 percent, on the panel movie.
     void SetUIScale() const;
 
-    // A video in the container's information-movie frame (400 x 300); nothing for no name or the name "0".
-    // The video ending marks it stopped; the next frame lets it go.
-    void PlayInfoMovie(const char16_t* fileName);
-    void StopInfoMovie();
-    bool IsInfoMovieShown() const { return m_infoMovieShown; }
-    const VUserInterfaceMovie* GetInfoMoviePlayer() const { return m_infoMovie.get(); }
     // Keeps the chat window's position in the chat options (the UI manager's shutdown).
     void SaveChattingPosition() const;
 
@@ -325,10 +320,6 @@ public:
     // Set while a gamepad drives the panel: the item dialogs then rebuild their gamepad buttons as they change.
     void SetGamePadNavigation(bool on) { m_gamePadNavigation = on; }
     bool IsGamePadNavigationActive() const { return m_gamePadNavigation; }
-    bool IsRoomSetupMode() const { return m_roomSetupMode; }
-    void SetRoomSetupMode(bool on) { m_roomSetupMode = on; }
-    bool IsRoomMenuShown() const { return m_roomMenu; }
-    void SetRoomMenuShown(bool shown) { m_roomMenu = shown; }
 
     // The game container's callbacks, in the order they are bound.
     static const MovieCallbackRows<InGamePanel_cl> kCallbacks;
@@ -397,8 +388,6 @@ private:
     static void SetCameraMouseLook(int32_t on);
     void OnWorldDeinitialized();
     void OnVideoEvent(const VGameVideoDataObject_cl& video);
-    void ReleaseInfoMovie();
-    void ReleaseEndedInfoMovie();
     void SizeToScreen();
     void TickTimer(LogicTimer& timer, float dt);
     static void SendExpiryToLocalPlayer(int32_t id);
@@ -417,8 +406,6 @@ private:
     // Slots whose movies were asked of the container and whose root clip has not arrived yet.
     std::array<bool, kSlotCount> m_loadRequested{};
     std::unique_ptr<VUserInterfaceUpdater> m_updater;
-    std::unique_ptr<VUserInterfaceMovie> m_infoMovie;
-    bool m_infoMovieShown = false;
     bool m_dialogsUnloaded = false;
     bool m_bHiddenForCutScene = false;
     bool m_uiMode = true;
@@ -443,8 +430,6 @@ private:
     bool m_tutorialEndButton = false;
     bool m_apocalypseMode = false;
     bool m_noHud = false;
-    bool m_roomSetupMode = false;
-    bool m_roomMenu = false;
     IconDrag m_icons{*this};
     ItemCursorActions m_cursorActions{*this};
     TradeBoxes m_countBoxes{*this};
@@ -453,6 +438,8 @@ private:
     CharacterEventSignals m_characterEvents{*this};
     SpecialBuffIcons m_specialBuffs{*this};
     CasualRaidNoticeTimer m_casualRaidNotice{*this};
+    MyRoomHud m_roomHud{*this};
+    InfoMovieFrame m_infoMovie{*this};
 };
 
 // The registered in-game panel, or null.

@@ -26,12 +26,12 @@ void RoomLayerPanel::ToggleRoomInventory(InGamePanel_cl* panel)
 
 void RoomLayerPanel::SetArrangeVisible(InGamePanel_cl* panel, bool visible)
 {
-    if (panel) panel->SetMyroomArrangeVisible(visible);
+    if (panel) panel->RoomHud().SetArrangeVisible(visible);
 }
 
 void RoomLayerPanel::SetArrangePosition(InGamePanel_cl* panel, float x, float y)
 {
-    if (panel) panel->SetMyroomArrangePosition(x, y);
+    if (panel) panel->RoomHud().SetArrangePosition(x, y);
 }
 
 void RoomLayerPanel::ShowMouseCursor(bool show)

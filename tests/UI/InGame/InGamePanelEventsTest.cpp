@@ -1,5 +1,4 @@
-// The container's HUD notices: the maze and pop-up notices, the wait message, the subtitle, the my-room HUD and the
-// UI scale.
+// The container's HUD notices: the maze and pop-up notices, the wait message, the subtitle and the UI scale.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,30 +88,6 @@ TEST_F(InGamePanelEventsTest, ASubtitleNeedsATextATimeAndANumber)
     EXPECT_EQ(calls[0].args[0].GetString(), "Run!");
     EXPECT_DOUBLE_EQ(calls[0].args[1].GetNumber(), 2.5);
     EXPECT_EQ(calls[0].args[2].GetInt(), 1);
-}
-
-TEST_F(InGamePanelEventsTest, TheMyRoomHudClosesEveryDialogButTheCubeInventory)
-{
-    constexpr int32_t kCubeInventory = 52;
-    PumpAndUpdate();
-    ASSERT_TRUE(panel->Toggle(kInventory, nullptr));
-    ASSERT_TRUE(panel->Toggle(kCubeInventory, nullptr));
-    ASSERT_TRUE(Dialog(kInventory)->IsOpen());
-    ASSERT_TRUE(Dialog(kCubeInventory)->IsOpen());
-
-    panel->ShowMyRoomHud(1, false);
-    EXPECT_TRUE(Dialog(kInventory)->IsOpen()) << "showing only";
-    panel->ShowMyRoomHud(2, true);
-    EXPECT_FALSE(Dialog(kInventory)->IsOpen());
-    EXPECT_TRUE(Dialog(kCubeInventory)->IsOpen());
-    EXPECT_EQ(RootCalls("ShowMyRoomHudUI"), (CallList{{"1", "true"}, {"2", "false"}}));
-
-    panel->SetMyroomArrangeVisible(true);
-    panel->SetMyroomArrangePosition(100.4f, 200.6f);
-    EXPECT_EQ(RootCalls("SetMyroomArrangeVisible"), (CallList{{"true"}}));
-    const StagePoint at = InGamePanel_cl::ScreenToStage(100.4f, 200.6f);
-    EXPECT_EQ(RootCalls("SetMyroomArrangePosition"),
-              (CallList{{std::to_string(static_cast<int32_t>(at.x)), std::to_string(static_cast<int32_t>(at.y))}}));
 }
 
 TEST_F(InGamePanelEventsTest, TheUIScaleIsClampedToItsRange)

@@ -1,136 +1,24 @@
-// The panel's information movie and its answer to videos that start and end: a video covering the screen hides
-// the in-game UI and the scene's glow until it ends; and the chat window's position kept at shutdown.
+// The panel's answer to videos that start and end: a video covering the screen hides the in-game UI and the
+// scene's glow until it ends; and the chat window's position kept at shutdown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/System/GameVideo.h"
-#include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/System/QuickMenuDialog_cl.h"
-#include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
-#include "Platform/Engine/VisCallbackManager.h"
-#include "Platform/Engine/VisFile.h"
-#include "Platform/Engine/VisRenderHookDataObject_cl.h"
-#include "Platform/Engine/VisionApp.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Media/Testing.h"
 #include "Platform/OS/ProfileIni.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
+#include "tests/UI/InGame/VideoPanelFixture.h"
 
 namespace
 {
 using Testing::InGamePanelFixture;
-
-constexpr const char* kInfoClip = "Movie\\Info.avi";
-
-class InGamePanelVideoTest : public InGamePanelFixture
-{
-protected:
-    void SetUp() override
-    {
-        InGamePanelFixture::SetUp();
-        root.Write("Movie/Info.avi", "duration 5\nsize 400 300\n");
-        root.Write("Movie/Intro.avi", "duration 5\nsize 1280 720\n");
-        Vision::File.AddDataDirectory(root.Path());
-        application.m_appConfig.m_videoConfig.m_iXRes = 1280;
-        application.m_appConfig.m_videoConfig.m_iYRes = 720;
-        Vision::SetApplication(&application);
-        ASSERT_TRUE(application.InitEngine());
-        movies.RegisterMovieScript("quickmenu.gfx", Testing::SampleMovie("quickmenu"));
-        Activate();
-        PumpAndUpdate();
-        panel->ToggleUIMode(false);
-        // The quick menu (flags 0x1f0) is closed for a cut-scene and reopened after it.
-        ASSERT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->HasFlashRoot());
-        panel->Toggle(QuickMenuDialog_cl::kDialogType, nullptr);
-        ASSERT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
-        Container()->ClearCallLog();
-    }
-    void TearDown() override
-    {
-        videos.RemoveAllVideos();
-        VGamePlugInSceneManager::GetInstance().Reset();
-        InGamePanelFixture::TearDown();
-        application.DeInitEngine();
-        Vision::SetApplication(nullptr);
-        Vision::File.RemoveDataDirectory(root.Path());
-    }
-
-    // The videos' render hooks of one frame.
-    static void RenderVideos()
-    {
-        for (const int32_t stage : {GameVideo::kEarlyDrawStage, GameVideo::kLateDrawStage})
-        {
-            VisRenderHookDataObject_cl hook(&Vision::Callbacks.OnRenderHook, stage);
-            Vision::Callbacks.OnRenderHook.TriggerCallbacks(&hook);
-        }
-    }
-    std::vector<bool> InfoMovieCalls() const
-    {
-        std::vector<bool> shown;
-        for (const auto& call : Container()->Invocations())
-            if (call.function == "SetVisibleInfoMov") shown.push_back(call.args.at(0).GetBool());
-        return shown;
-    }
-
-    Testing::TempDir root;
-    VisionApp_cl application;
-    GameVideoSystem& videos = GameVideoSystem::GetInstance();
-};
-
-TEST_F(InGamePanelVideoTest, AnInformationMovieShowsInItsFrameUntilItEndsAndGoesTheFrameAfter)
-{
-    panel->PlayInfoMovie(u"Movie\\Info.avi");
-    ASSERT_NE(panel->GetInfoMoviePlayer(), nullptr);
-    const GameVideo* video = panel->GetInfoMoviePlayer()->GetVideo();
-    ASSERT_NE(video, nullptr);
-    EXPECT_EQ(Container()->GetImage("movie_info"), video->GetTexture());
-    EXPECT_EQ(panel->GetInfoMoviePlayer()->GetWidth(), 400);
-    EXPECT_EQ(panel->GetInfoMoviePlayer()->GetHeight(), 300);
-    EXPECT_TRUE(panel->IsInfoMovieShown());
-    EXPECT_EQ(InfoMovieCalls(), std::vector<bool>{true});
-    EXPECT_FALSE(panel->IsHiddenForCutScene()) << "a video in a frame does not cover the screen";
-
-    PumpAndUpdate();
-    EXPECT_NE(panel->GetInfoMoviePlayer(), nullptr) << "a playing movie stays";
-
-    Media::Testing::EndVideoClip(kInfoClip);
-    RenderVideos();
-    EXPECT_FALSE(panel->IsInfoMovieShown());
-    EXPECT_EQ(InfoMovieCalls(), (std::vector<bool>{true, false}));
-    EXPECT_NE(panel->GetInfoMoviePlayer(), nullptr) << "the player goes with the next frame";
-    PumpAndUpdate();
-    EXPECT_EQ(panel->GetInfoMoviePlayer(), nullptr);
-    EXPECT_EQ(videos.GetVideoCount(), 0u);
-}
-
-TEST_F(InGamePanelVideoTest, NoNameOrTheNameZeroShowsNothing)
-{
-    panel->PlayInfoMovie(nullptr);
-    panel->PlayInfoMovie(u"0");
-    EXPECT_EQ(panel->GetInfoMoviePlayer(), nullptr);
-    EXPECT_FALSE(panel->IsInfoMovieShown());
-    EXPECT_TRUE(InfoMovieCalls().empty());
-
-    panel->PlayInfoMovie(u"Movie\\Missing.avi");
-    EXPECT_FALSE(panel->IsInfoMovieShown()) << "a clip that does not open is not shown";
-    EXPECT_EQ(InfoMovieCalls(), std::vector<bool>{false}) << "the video that did not open ended at once";
-}
-
-TEST_F(InGamePanelVideoTest, LeavingThePanelStopsTheInformationMovie)
-{
-    panel->PlayInfoMovie(u"Movie\\Info.avi");
-    ASSERT_TRUE(panel->IsInfoMovieShown());
-    SetCurrentPanel(AddPanel("OtherPanel_cl", "other", "Other"));
-    EXPECT_EQ(panel->GetInfoMoviePlayer(), nullptr);
-    EXPECT_FALSE(panel->IsInfoMovieShown());
-    EXPECT_EQ(videos.GetVideoCount(), 0u);
-}
+using InGamePanelVideoTest = Testing::VideoPanelFixture;
 
 TEST_F(InGamePanelVideoTest, AVideoCoveringTheScreenHidesTheUIAndTheGlowUntilItEnds)
 {
