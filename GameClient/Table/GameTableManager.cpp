@@ -11,6 +11,7 @@
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -60,25 +61,30 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
     std::vector<Record> read;
-    reader.BeginTexts();
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
+    // Every text of the table in one block, made after the records so that its cut gives its rest back at the
+    // heap's end; the records point into it.
+    reader.BeginTexts();
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
         reader.ReadFields(read.emplace_back());
     }
-    // Every text of the table in one block, which the records point into from here on.
-    std::vector<char16_t> texts = reader.TakeTexts();
-    for (Record& record : read)
+    std::ptrdiff_t moved = 0;
+    TableFileReader::TextBlock texts = reader.TakeTexts(moved);
+    if (moved != 0)
     {
-        TableFields::ForEach(record,
-                             [&texts](auto& field)
-                             {
-                                 if constexpr (TableFields::KindOf<std::remove_cvref_t<decltype(field)>>::value ==
-                                               TableFields::FieldKind::WideText)
-                                     field.Settle(texts.data());
-                             });
+        for (Record& record : read)
+        {
+            TableFields::ForEach(record,
+                                 [moved](auto& field)
+                                 {
+                                     if constexpr (TableFields::KindOf<std::remove_cvref_t<decltype(field)>>::value ==
+                                                   TableFields::FieldKind::WideText)
+                                         field.Move(moved);
+                                 });
+        }
     }
     records.Assign(std::move(read), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);

@@ -16,10 +16,10 @@ class TableRecordMap
 {
 public:
     // Takes the records read from a file, in file order, and the block their texts point into.
-    template <class Record> void Assign(std::vector<Record> records, std::vector<char16_t> texts)
+    template <class Record, class Texts> void Assign(std::vector<Record> records, Texts texts)
     {
-        auto* block = new Held<Record>{InKeyOrder(std::move(records)), std::move(texts)};
-        m_block = Block(block, [](void* held) { delete static_cast<Held<Record>*>(held); });
+        auto* block = new Held<Record, Texts>{InKeyOrder(std::move(records)), std::move(texts)};
+        m_block = Block(block, [](void* held) { delete static_cast<Held<Record, Texts>*>(held); });
         m_first = reinterpret_cast<const char*>(block->records.data());
         m_count = block->records.size();
         m_stride = sizeof(Record);
@@ -42,10 +42,10 @@ public:
 private:
     using Block = std::unique_ptr<void, void (*)(void*)>;
     // The records and the block their texts point into.
-    template <class Record> struct Held
+    template <class Record, class Texts> struct Held
     {
         std::vector<Record> records;
-        std::vector<char16_t> texts;
+        Texts texts;
     };
 
     template <class Record> static int64_t KeyOf(const Record& record) { return static_cast<int64_t>(record.id); }
