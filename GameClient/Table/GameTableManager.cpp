@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <numeric>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -53,6 +56,44 @@ size_t SmallestFileRecord(const TableFields::FieldLayout& layout)
     return std::max<size_t>(bytes, 1);
 }
 
+// The places of the keys in ascending order, stable, and of a run of equal keys only the last, as a later row of a
+// file replaces an earlier one. One function for every record type: only the keys are sorted, not the records.
+std::vector<size_t> KeyOrder(const std::vector<int64_t>& keys)
+{
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t left, size_t right) { return keys[left] < keys[right]; });
+    std::vector<size_t> kept;
+    kept.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        if (i + 1 < order.size() && keys[order[i + 1]] == keys[order[i]])
+            continue;
+        kept.push_back(order[i]);
+    }
+    return kept;
+}
+
+// A file's records are nearly always in key order already, and are then kept as read (one pass finds it out);
+// otherwise they are put in order once.
+template <class Record> std::vector<Record> InKeyOrder(std::vector<Record> records)
+{
+    const auto notAscending = [](const Record& left, const Record& right)
+    { return TableRecordMap::KeyOf(left) >= TableRecordMap::KeyOf(right); };
+    if (std::adjacent_find(records.begin(), records.end(), notAscending) == records.end())
+        return records;
+    std::vector<int64_t> keys;
+    keys.reserve(records.size());
+    for (const Record& record : records)
+        keys.push_back(TableRecordMap::KeyOf(record));
+    const std::vector<size_t> order = KeyOrder(keys);
+    std::vector<Record> sorted;
+    sorted.reserve(order.size());
+    for (const size_t place : order)
+        sorted.emplace_back() = std::move(records[place]);
+    return sorted;
+}
+
 template <class Record>
 bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::string& root, int32_t mode,
                const char* name)
@@ -86,7 +127,7 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
                                  });
         }
     }
-    records.Assign(std::move(read), std::move(texts));
+    records.Assign(InKeyOrder(std::move(read)), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);
 }
 
