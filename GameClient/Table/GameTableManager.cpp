@@ -11,8 +11,12 @@
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -52,6 +56,44 @@ size_t SmallestFileRecord(const TableFields::FieldLayout& layout)
     return std::max<size_t>(bytes, 1);
 }
 
+// The places of the keys in ascending order, stable, and of a run of equal keys only the last, as a later row of a
+// file replaces an earlier one. One function for every record type: only the keys are sorted, not the records.
+std::vector<size_t> KeyOrder(const std::vector<int64_t>& keys)
+{
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t left, size_t right) { return keys[left] < keys[right]; });
+    std::vector<size_t> kept;
+    kept.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        if (i + 1 < order.size() && keys[order[i + 1]] == keys[order[i]])
+            continue;
+        kept.push_back(order[i]);
+    }
+    return kept;
+}
+
+// A file's records are nearly always in key order already, and are then kept as read (one pass finds it out);
+// otherwise they are put in order once.
+template <class Record> std::vector<Record> InKeyOrder(std::vector<Record> records)
+{
+    const auto notAscending = [](const Record& left, const Record& right)
+    { return TableRecordMap::KeyOf(left) >= TableRecordMap::KeyOf(right); };
+    if (std::adjacent_find(records.begin(), records.end(), notAscending) == records.end())
+        return records;
+    std::vector<int64_t> keys;
+    keys.reserve(records.size());
+    for (const Record& record : records)
+        keys.push_back(TableRecordMap::KeyOf(record));
+    const std::vector<size_t> order = KeyOrder(keys);
+    std::vector<Record> sorted;
+    sorted.reserve(order.size());
+    for (const size_t place : order)
+        sorted.emplace_back() = std::move(records[place]);
+    return sorted;
+}
+
 template <class Record>
 bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::string& root, int32_t mode,
                const char* name)
@@ -60,27 +102,32 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
     std::vector<Record> read;
-    reader.BeginTexts();
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
+    // Every text of the table in one block, made after the records so that its cut gives its rest back at the
+    // heap's end; the records point into it.
+    reader.BeginTexts();
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
         reader.ReadFields(read.emplace_back());
     }
-    // Every text of the table in one block, which the records point into from here on.
-    std::vector<char16_t> texts = reader.TakeTexts();
-    for (Record& record : read)
+    std::ptrdiff_t moved = 0;
+    TableFileReader::TextBlock texts = reader.TakeTexts(moved);
+    if (moved != 0)
     {
-        TableFields::ForEach(record,
-                             [&texts](auto& field)
-                             {
-                                 if constexpr (TableFields::KindOf<std::remove_cvref_t<decltype(field)>>::value ==
-                                               TableFields::FieldKind::WideText)
-                                     field.Settle(texts.data());
-                             });
+        for (Record& record : read)
+        {
+            TableFields::ForEach(record,
+                                 [moved](auto& field)
+                                 {
+                                     if constexpr (TableFields::KindOf<std::remove_cvref_t<decltype(field)>>::value ==
+                                                   TableFields::FieldKind::WideText)
+                                         field.Move(moved);
+                                 });
+        }
     }
-    records.Assign(std::move(read), std::move(texts));
+    records.Assign(InKeyOrder(std::move(read)), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);
 }
 

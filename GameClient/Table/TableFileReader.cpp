@@ -8,11 +8,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <type_traits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static_assert(std::endian::native == std::endian::little, "table files are little-endian and read in place");
 
@@ -81,32 +86,46 @@ bool TableFileReader::LoadFile(std::string_view root, const std::string& fileNam
 
 bool TableFileReader::LoadLooseFile(const std::string& path)
 {
-    // The name as given first; only a name that is not there is looked for without regard to case.
-    std::string resolved = path;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(resolved.c_str(), "rb"), &std::fclose);
-    if (!file)
+    // The name as given first; only a name that is not there is looked for without regard to case. The file is
+    // opened, measured and read by its descriptor, with no stream between: four system calls a file.
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
     {
-        resolved = OS::ResolvePath(path);
-        file.reset(std::fopen(resolved.c_str(), "rb"));
+        descriptor = ::open(OS::ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     }
-    if (!file)
+    if (descriptor < 0)
     {
         return false;
     }
-    // One read at the file's size; a file that grows meanwhile is read on to its end.
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(resolved, error);
-    Reserve(error ? 0 : static_cast<size_t>(size), 0);
-    m_size = m_capacity == 0 ? 0 : std::fread(m_buffer.get(), 1, error ? 0 : static_cast<size_t>(size), file.get());
-    uint8_t chunk[4096];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof(chunk), file.get())) > 0)
+    const bool whole = ReadWhole(descriptor);
+    ::close(descriptor);
+    return whole;
+}
+
+bool TableFileReader::ReadWhole(int descriptor)
+{
+    // Asked for a byte more than the file's size, a read that comes back short has met the end, so a file read
+    // whole takes one read; a file that grows meanwhile is read on to its end.
+    struct stat status{};
+    const size_t size = ::fstat(descriptor, &status) == 0 && status.st_size > 0 ? static_cast<size_t>(status.st_size) : 0;
+    Reserve(size + 1, 0);
+    m_size = 0;
+    for (;;)
     {
-        Reserve(m_size + got, m_size);
-        std::memcpy(m_buffer.get() + m_size, chunk, got);
-        m_size += got;
+        const size_t wanted = m_capacity - m_size;
+        const ssize_t got = ::read(descriptor, m_buffer.get() + m_size, wanted);
+        if (got < 0)
+        {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        m_size += static_cast<size_t>(got);
+        if (static_cast<size_t>(got) < wanted)
+        {
+            return true;
+        }
+        Reserve(m_size + 4096, m_size);
     }
-    return std::ferror(file.get()) == 0;
 }
 
 bool TableFileReader::LoadEngineFile(const std::string& path)
@@ -233,31 +252,34 @@ int32_t TableFileReader::ReadTableText(TableText& text, int32_t limit)
     return CollectText(text, limit);
 }
 
-void TableFileReader::GrowTexts(size_t units)
-{
-    const size_t capacity = std::max(units, m_textCapacity * 2);
-    std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
-    std::memcpy(grown.get(), m_texts.get(), m_textSize * sizeof(char16_t));
-    m_texts = std::move(grown);
-    m_textCapacity = capacity;
-}
-
 void TableFileReader::BeginTexts()
 {
-    if (m_textCapacity == 0)
-    {
-        m_textCapacity = 4096;
-        m_texts.reset(new char16_t[m_textCapacity]);
-    }
-    m_texts[0] = u'\0';
-    m_textSize = 1;
-    m_collectingTexts = true;
+    m_texts.reset(static_cast<char16_t*>(std::malloc(TextRoomFor(GetRemainingBytes()) * sizeof(char16_t))));
+    m_textEnd = m_texts.get();
+    m_collectingTexts = m_texts != nullptr;
 }
 
-std::vector<char16_t> TableFileReader::TakeTexts()
+TableFileReader::TextBlock TableFileReader::TakeTexts(std::ptrdiff_t& moved)
 {
+    moved = 0;
     m_collectingTexts = false;
-    return std::vector<char16_t>(m_texts.get(), m_texts.get() + m_textSize);
+    const size_t units = static_cast<size_t>(m_textEnd - m_texts.get());
+    m_textEnd = nullptr;
+    if (units == 0)
+    {
+        m_texts.reset();
+        return nullptr;
+    }
+    // Cut in place by the allocator as a rule; should it move the block, its texts move with it.
+    const uintptr_t before = reinterpret_cast<uintptr_t>(m_texts.get());
+    void* cut = std::realloc(m_texts.get(), units * sizeof(char16_t));
+    if (cut == nullptr)
+    {
+        return std::move(m_texts);
+    }
+    static_cast<void>(m_texts.release());
+    moved = static_cast<std::ptrdiff_t>(reinterpret_cast<uintptr_t>(cut) - before);
+    return TextBlock(static_cast<char16_t*>(cut));
 }
 
 int32_t TableFileReader::ReadWString(std::u16string& text, int32_t limit)

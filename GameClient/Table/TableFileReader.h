@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -54,11 +56,19 @@ public:
     // The same for a record's text: into the table's text block while one is being collected (BeginTexts),
     // else a copy of its own.
     int32_t ReadTableText(TableText& text, int32_t limit);
-    // Collects the records' texts of the table being read: each text goes into one block as its length, its units
-    // and a terminator, and the field holds its place until the block is settled (TableText::Settle). TakeTexts
-    // ends the collection and gives the block at its size; the reader keeps its buffer for the next table.
+    // The block of a table's texts, freed by free() as it is cut to its size by realloc().
+    struct FreeUnits
+    {
+        void operator()(char16_t* units) const { std::free(units); }
+    };
+    using TextBlock = std::unique_ptr<char16_t[], FreeUnits>;
+    // Collects the records' texts of the table being read, from the file's place on: each text goes into one block
+    // as its length, its units and a terminator, and the field points at it (TableText::SetUnits). The block is
+    // made at once for the most texts the file's remaining bytes can hold, so that it never grows. TakeTexts ends
+    // the collection and gives the block cut to its size, and in `moved` how far the cut moved it (in bytes; 0
+    // unless the allocator moved it), which the fields must then be moved by (TableText::Move).
     void BeginTexts();
-    std::vector<char16_t> TakeTexts();
+    TextBlock TakeTexts(std::ptrdiff_t& moved);
 
     // Reads every field of a record in file order, by the groups of its fields found when the program is built
     // (TableFieldRuns.h): a run of fixed-width fields takes one bounds check and one copy, a text its own read (the
@@ -86,6 +96,8 @@ public:
 private:
     bool LoadFile(std::string_view root, const std::string& fileName, int32_t mode);
     bool LoadLooseFile(const std::string& path);
+    // Reads the open file whole into the buffer; false on a read error.
+    bool ReadWhole(int descriptor);
     bool LoadEngineFile(const std::string& path);
     bool Take(void* destination, size_t size)
     {
@@ -103,12 +115,14 @@ private:
     // behind the place of the text's length and sums them, and the units after it are only summed. Always inlined
     // into each record type's read, where the limit is a constant: as a call, which the compiler makes of it at its
     // size, its entry and checks cost as much as a short text's units (a tenth of the table load's instructions).
+    // The block needs no check of its room: a text of n units (n >= 1) takes 2 + 2n bytes of the file and at most
+    // n + 2 units of the block, never more than three units for every four bytes read (TextRoomFor).
     [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
     {
         int16_t count = 0;
         if (!Take(&count, sizeof(count)))
         {
-            text.SetPlace(0);
+            text.SetUnits(nullptr);
             return 0;
         }
         if (count <= 0 || count > limit || count > kMaxTextLimit)
@@ -120,14 +134,10 @@ private:
         if (m_size - m_position < bytes)
         {
             m_position = m_size;
-            text.SetPlace(0);
+            text.SetUnits(nullptr);
             return 0;
         }
-        if (m_textSize + units + 2 > m_textCapacity)
-        {
-            GrowTexts(m_textSize + units + 2);
-        }
-        char16_t* place = m_texts.get() + m_textSize;
+        char16_t* place = m_textEnd;
         const uint8_t* from = m_buffer.get() + m_position;
         m_position += bytes;
         int64_t sum = static_cast<int64_t>(units);
@@ -147,23 +157,23 @@ private:
         m_sum = TableSum::Add(m_sum, sum);
         if (length == 0)
         {
-            text.SetPlace(0);
+            text.SetUnits(nullptr);
             return static_cast<int32_t>(bytes);
         }
         place[0] = static_cast<char16_t>(length);
         place[1 + length] = u'\0';
-        text.SetPlace(m_textSize * sizeof(char16_t));
-        m_textSize += length + 2;
+        text.SetUnits(place);
+        m_textEnd += length + 2;
         return static_cast<int32_t>(bytes);
     }
+    // The units of the block that the file's remaining bytes can fill at most.
+    static size_t TextRoomFor(size_t bytes) { return bytes / 4 * 3 + 3; }
     static char16_t UnitAt(const uint8_t* units, size_t place)
     {
         char16_t unit = 0;
         std::memcpy(&unit, units + place * sizeof(char16_t), sizeof(unit));
         return unit;
     }
-    // Makes room for at least `units` in the block of texts, keeping those collected.
-    void GrowTexts(size_t units);
     // The bounds check and a copy of the value's own size, which compiles to one load.
     template <class T> T ReadValue(T& value)
     {
@@ -247,10 +257,9 @@ private:
     bool m_open = false;
     int64_t m_sum = 0;
     int32_t m_recordCount = 0;
-    // The texts collected so far; the first unit is no text's, so that place 0 stays the empty text.
-    std::unique_ptr<char16_t[]> m_texts;
-    size_t m_textCapacity = 0;
-    size_t m_textSize = 0;
+    // The block of the texts being collected, and the end of those collected so far.
+    TextBlock m_texts;
+    char16_t* m_textEnd = nullptr;
     bool m_collectingTexts = false;
     std::string m_tableName;
     std::array<int32_t, 3> m_header{};

@@ -121,17 +121,17 @@ public:
     friend std::u16string operator+(const TableText& left, char16_t right) { return left.str() + right; }
     friend std::u16string operator+(char16_t left, const TableText& right) { return left + right.str(); }
 
-    // The loader's side. While a table's block is being filled, a text holds its place there in bytes (places
-    // start after the block's first unit, so that 0 stays the empty text); once the block stops growing, Settle
-    // turns the place into the text's address.
-    void SetPlace(size_t bytes)
+    // The loader's side. A table's block is made at its largest before its texts are read and never grows, so a
+    // text points at its units there as soon as they are read; should the block move when it is cut to its size,
+    // Move shifts each text by the block's move.
+    void SetUnits(const char16_t* units)
     {
         Release();
-        m_bits = bytes;
+        m_bits = reinterpret_cast<uintptr_t>(units);
     }
-    void Settle(const char16_t* block)
+    void Move(std::ptrdiff_t bytes)
     {
-        if (m_bits != 0) m_bits += reinterpret_cast<uintptr_t>(block);
+        if (m_bits != 0) m_bits += static_cast<uintptr_t>(bytes);
     }
 
 private:
@@ -157,11 +157,15 @@ private:
         Release();
         m_bits = owned;
     }
-    constexpr void Release()
+    // Inlined where it is called, as most texts (every one a table holds) have no block of their own to free: the
+    // call would cost more than the test.
+    [[gnu::always_inline]] constexpr void Release()
     {
-        if (m_bits & kOwned) delete[] reinterpret_cast<char16_t*>(m_bits & ~kOwned);
+        if (m_bits & kOwned) [[unlikely]]
+            Free();
         m_bits = 0;
     }
+    constexpr void Free() { delete[] reinterpret_cast<char16_t*>(m_bits & ~kOwned); }
 
     uintptr_t m_bits = 0;
 };

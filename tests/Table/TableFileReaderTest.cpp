@@ -14,6 +14,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -460,6 +462,57 @@ TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHo
     Open(whole).ReadFields(read);
     EXPECT_TRUE(read == written);
     EXPECT_EQ(m_reader.GetSum(), writer.GetSum());
+}
+
+// A table's texts go into one block made before they are read, for the most the file's bytes can hold: a file of
+// nothing but one-unit texts fills it the most (four bytes each, three units in the block). Each text keeps its own
+// units once the block is cut to its size, a text cut short by its terminator keeps what comes before it, one that
+// starts with it is empty, and a text that the file's end cuts is empty too.
+TEST_F(TableFileReaderTest, EachCollectedTextKeepsItsUnitsWhenTheBlockIsCutToItsSize)
+{
+    struct TextCase
+    {
+        const char* name;
+        std::string bytes;
+        std::vector<std::u16string> texts;
+    };
+    auto units = [](std::u16string_view text)
+    {
+        std::string bytes = Count16(static_cast<int16_t>(text.size()));
+        for (const char16_t unit : text) bytes += BytesOf(unit);
+        return bytes;
+    };
+    std::string oneUnitTexts;
+    std::vector<std::u16string> oneUnitValues;
+    for (char16_t unit = u'a'; unit < u'a' + 600; ++unit)
+    {
+        oneUnitTexts += units(std::u16string(1, unit));
+        oneUnitValues.emplace_back(1, unit);
+    }
+    const std::vector<TextCase> cases = {
+        {"one-unit texts only", oneUnitTexts, oneUnitValues},
+        {"terminated early, empty, whole",
+         units(std::u16string(u"ab\0c", 4)) + units(std::u16string(u"\0x", 2)) + units(u"\u540d\u00e9"),
+         {u"ab", u"", u"\u540d\u00e9"}},
+        {"the last cut by the file's end", units(u"xy") + Count16(5) + BytesOf(u'z'), {u"xy", u""}},
+    };
+    for (const TextCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TableFileReader& reader = Open(BytesOf(int32_t{1}) + c.bytes);
+        reader.BeginTexts();
+        std::vector<TableText> read(c.texts.size());
+        for (TableText& text : read) reader.ReadTableText(text, 2047);
+        std::ptrdiff_t moved = 0;
+        const TableFileReader::TextBlock block = reader.TakeTexts(moved);
+        for (TableText& text : read) text.Move(moved);
+        EXPECT_TRUE(reader.IsAtEnd());
+        for (size_t i = 0; i < read.size(); ++i)
+        {
+            EXPECT_EQ(read[i].str(), c.texts[i]) << "text " << i;
+            EXPECT_EQ(read[i].c_str()[read[i].size()], u'\0') << "text " << i;
+        }
+    }
 }
 
 TEST_F(TableFileReaderTest, EngineModesOpenThroughTheDataDirectories)
