@@ -6,6 +6,7 @@
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/RemoteSnapshotObserver.h"
+#include "GameClient/Network/XOverLab.h"
 #include "GameClient/Network/XPacket.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "bench/HeapCount.h"
@@ -22,6 +23,8 @@
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <new>
 #include <thread>
@@ -137,8 +140,68 @@ public:
     size_t count = 0;
 };
 
+// The server's side of a burst: a thread of its own writes it, as a server writes whatever the client is doing, so
+// that the receiving side's work (the raw reader's walk, the client's dispatch on the main thread) can overlap the
+// write on both sides alike. A blocking write from the measuring thread itself would let the raw reader's walk
+// overlap it while the client's dispatch, which runs on that thread, waited for the whole burst to be written.
+class BurstSender
+{
+public:
+    BurstSender() : m_thread([this] { Run(); }) {}
+    ~BurstSender()
+    {
+        {
+            std::lock_guard guard(m_lock);
+            m_stop = true;
+        }
+        m_ready.notify_one();
+        m_thread.join();
+    }
+    // Starts writing the burst to the peer's connection and returns at once; the write before must be done.
+    void Start(Testing::ProtocolPeer& peer, const std::vector<uint8_t>& burst)
+    {
+        {
+            std::lock_guard guard(m_lock);
+            m_peer = &peer;
+            m_burst = &burst;
+        }
+        m_ready.notify_one();
+    }
+    void WaitDone()
+    {
+        std::unique_lock guard(m_lock);
+        m_ready.wait(guard, [this] { return m_peer == nullptr; });
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock guard(m_lock);
+        for (;;)
+        {
+            m_ready.wait(guard, [this] { return m_stop || m_peer != nullptr; });
+            if (m_stop)
+                return;
+            guard.unlock();
+            if (!m_peer->SendRaw(*m_burst))
+                std::abort();
+            guard.lock();
+            m_peer = nullptr;
+            m_ready.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_ready;
+    Testing::ProtocolPeer* m_peer = nullptr;
+    const std::vector<uint8_t>* m_burst = nullptr;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 // The limit the receive path is measured against: the same bytes over loopback TCP into a thread that only
-// walks the framing (each message's length field), with no copy, unscrambling, parsing or dispatch.
+// walks the framing (each message's length field), with no copy, unscrambling, parsing or dispatch. It reads
+// up to as much at once as the client's receives do.
 class RawFramingReader
 {
 public:
@@ -164,7 +227,7 @@ public:
 private:
     void Run()
     {
-        std::vector<uint8_t> buffer(64 * 1024);
+        std::vector<uint8_t> buffer(XOverLab::kDataSize);
         size_t held = 0;
         for (;;)
         {
@@ -211,10 +274,10 @@ public:
         RemoteSnapshot::GetInstance().Detach(&m_scene);
     }
     Testing::ProtocolPeer& Peer() { return m_peer; }
-    void Receive(const std::vector<uint8_t>& burst, size_t messages)
+    void Receive(BurstSender& sender, const std::vector<uint8_t>& burst, size_t messages)
     {
         const size_t target = m_scene.count + messages;
-        m_peer.SendRaw(burst);
+        sender.Start(m_peer, burst);
         // The waiting gives the processor up between steps as the raw reader's wait does, so that neither side
         // takes the receiving thread's core by spinning on its lock.
         while (m_scene.count < target)
@@ -240,8 +303,9 @@ std::vector<uint8_t> Burst(Testing::ProtocolPeer& peer, size_t messageSize, size
     return burst;
 }
 
-// Messages of the given size (header included) in bursts of 256 KB, each burst once through the client and once
-// to the raw framing reader, so that the ratio compares the two under the same load of the machine.
+// Messages of the given size (header included) in bursts of 256 KB, each burst written by the same sending thread
+// once to the client and once to the raw framing reader, so that the ratio compares the two under the same load of
+// the machine and the same sending arrangement.
 void BM_ReceivePath(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -252,18 +316,23 @@ void BM_ReceivePath(benchmark::State& state)
     Testing::ProtocolPeer rawPeer;
     RawFramingReader raw(rawPeer.Port());
     rawPeer.WaitForConnection();
+    BurstSender sender;
     Clock::duration clientTime{}, rawTime{};
     for (auto _ : state)
     {
         const Clock::time_point start = Clock::now();
-        client.Receive(burst, perBurst);
+        client.Receive(sender, burst, perBurst);
         const Clock::time_point between = Clock::now();
+        sender.WaitDone();
+        const Clock::time_point rawStart = Clock::now();
         const size_t target = raw.Count() + perBurst;
-        rawPeer.SendRaw(burst);
+        sender.Start(rawPeer, burst);
         while (raw.Count() < target)
             std::this_thread::yield();
+        const Clock::time_point end = Clock::now();
+        sender.WaitDone();
         clientTime += between - start;
-        rawTime += Clock::now() - between;
+        rawTime += end - rawStart;
     }
     const double messages = static_cast<double>(state.iterations() * perBurst);
     const double clientSeconds = std::chrono::duration<double>(clientTime).count();

@@ -21,6 +21,10 @@ uint16_t LengthAt(const uint8_t* header)
 {
     return static_cast<uint16_t>(header[2] | (header[3] << 8));
 }
+
+// The key table of the receive completion this worker runs, taken once at its start, so that its framing's check
+// of the keys and its unscrambling on the copy into the queue use one table though a connect may replace it.
+thread_local std::shared_ptr<const CScrambleKeyTable> t_completionKeys;
 } // namespace
 
 XIOCPClient::XIOCPClient()
@@ -276,11 +280,17 @@ bool XIOCPClient::OnRecv(XSocket* key, XOverLab* buffer, uint32_t bytes)
         FreeXIO(buffer);
         return false;
     }
-    // The buffer is this completion's own until it is posted again, so its framing and unscrambling run outside
-    // the lock; the lock guards only the hand-over of the finished messages to the receive queue.
+    // The buffer is this completion's own until it is posted again, so its framing runs outside the lock; the
+    // messages are unscrambled on their copy into the receive queue, in one pass over them.
+    t_completionKeys = m_keys.load();
     const Framing framing = FrameReceived(buffer, bytes);
-    std::lock_guard guard(key->lock);
-    return HandOver(key, buffer, framing);
+    bool handedOver = false;
+    {
+        std::lock_guard guard(key->lock);
+        handedOver = HandOver(key, buffer, framing);
+    }
+    t_completionKeys.reset();
+    return handedOver;
 }
 
 XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes)
@@ -288,7 +298,7 @@ XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes
     if (bytes > buffer->capacity - buffer->count)
         return {0, kFramingWhole, true};
     buffer->count += bytes;
-    const std::shared_ptr<const CScrambleKeyTable> keys = m_keys.load();
+    const CScrambleKeyTable* keys = t_completionKeys.get();
     size_t remaining = buffer->count;
     size_t offset = 0;
     while (remaining >= XPacket::kHeaderSize)
@@ -304,7 +314,6 @@ XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes
             Log("<SOCKET> Unknown key index ( %d )", message[0]);
             return {offset, kBlockUnknownKey};
         }
-        keys->Apply(message[0], message + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
         offset += length;
         remaining -= length;
     }
@@ -364,23 +373,34 @@ bool XIOCPClient::AddQueueNode(XSocket* key)
 bool XIOCPClient::QueueMessages(XSocket* key, const uint8_t* messages, size_t size)
 {
     XRecvQueueHalf& half = *m_writeHalf;
+    const CScrambleKeyTable& keys = *t_completionKeys;
     size_t done = 0;
+    bool whole = true;
     while (done < size)
     {
-        // A message opens a new node when the last one has no room for it; the messages after it that still fit
-        // go into the node with it in one copy.
-        size_t run = LengthAt(messages + done);
-        if ((half.nodes.empty() || half.room <= run) && !AddQueueNode(key))
-            return false;
-        while (done + run < size && half.room > run + LengthAt(messages + done + run))
-            run += LengthAt(messages + done + run);
+        // A message opens a new node when the last one has no room for it; its header is copied as it is and its
+        // payload unscrambled on the way in.
+        const uint8_t* message = messages + done;
+        const uint16_t length = LengthAt(message);
+        if ((half.nodes.empty() || half.room <= length) && !AddQueueNode(key))
+        {
+            whole = false;
+            break;
+        }
         PerIoContext* node = half.nodes.back();
-        std::memcpy(node->data.get() + node->used, messages + done, run);
-        node->used += static_cast<int32_t>(run);
-        half.room = static_cast<uint16_t>(half.room - run);
-        done += run;
+        uint8_t* to = node->data.get() + node->used;
+        std::memcpy(to, message, XPacket::kHeaderSize);
+        // The framing found the key in the same table.
+        keys.ApplyCopy(message[0], message + XPacket::kHeaderSize, to + XPacket::kHeaderSize,
+                       length - XPacket::kHeaderSize);
+        node->used += length;
+        half.room = static_cast<uint16_t>(half.room - length);
+        done += length;
     }
-    return true;
+    // The messages before a fault are queued all the same, and delivered before the loss is reported.
+    if (done > 0)
+        half.queued = true;
+    return whole;
 }
 
 void XIOCPClient::Process()
@@ -406,9 +426,13 @@ void XIOCPClient::Process()
         OnConnectFail();
     if (m_connectSucceeded.exchange(false))
         OnConnect();
-    // Messages that arrived whole before a fault are still delivered, then the loss is reported.
-    SwapAndDispatch();
-    if (m_socket.closed.load() && m_state.load() == kStateConnected)
+    // Messages that arrived whole before a fault are still delivered, then the loss is reported. A worker marks
+    // its messages queued before it marks the socket closed, so once the close is read here they are seen too;
+    // with neither, the step takes no lock that a worker's hand-over could be holding.
+    const bool closed = m_socket.closed.load();
+    if (closed || m_writeHalf->queued.load())
+        SwapAndDispatch();
+    if (closed && m_state.load() == kStateConnected)
         ReportLostConnection();
 }
 

@@ -80,8 +80,8 @@ protected:
 
 private:
     void ConnectThread(OS::SocketHandle socket);
-    // What the framing of a receive found: the bytes of its whole messages, now unscrambled in place, and the
-    // fault that stopped it (kFramingWhole when none; overflow when the receive did not fit the buffer).
+    // What the framing of a receive found: the bytes of its whole messages, their keys known, and the fault
+    // that stopped it (kFramingWhole when none; overflow when the receive did not fit the buffer).
     static constexpr int32_t kFramingWhole = -1;
     struct Framing
     {
@@ -90,7 +90,7 @@ private:
         bool overflow = false;
     };
     Framing FrameReceived(XOverLab* buffer, uint32_t bytes);
-    // Under the connection lock: the whole messages into the receive queue, then the fault or the next receive.
+    // Under the connection lock: the whole messages unscrambled into the queue, then the fault or the next receive.
     bool HandOver(XSocket* key, XOverLab* buffer, const Framing& framing);
     bool AddQueueNode(XSocket* key);
     bool QueueMessages(XSocket* key, const uint8_t* messages, size_t size);
