@@ -3,12 +3,27 @@
 #include <algorithm>
 
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
 
 void PersonalShopDialog_cl::StartShop(int32_t value)
 {
     CDebugLog::GetInstance()->ShowLog(1, "PersonalShopDialog_cl::StartShop(%d)", value);
+}
+
+void PersonalShopDialog_cl::Open(VTypedObject* arg)
+{
+    QuillmarshDialogBase_cl::Open(arg);
+    ShowTitle();
+    InvokeRoot("SetPersonalshopList");
+}
+
+void PersonalShopDialog_cl::ShowTitle() const
+{
+    InvokeRoot("SetPersonalShopName", VScaleformValueArg{m_title});
 }
 
 void PersonalShopDialog_cl::AddEntry(int32_t containerKind, int32_t slot, const STItemInfo& item, int64_t price)
@@ -62,13 +77,22 @@ void PersonalShopDialog_cl::SetState(int32_t state)
     }
     if (m_mode != kOwnerMode) return;
     m_listTitle = GetUIString(state == kStateSettingUp ? kSettingUpTitleText : kSellingTitleText);
-    if (state == kStateSelling) m_hasPending = false;
+    if (state == kStateSelling) ReleasePendingItem();
+}
+
+void PersonalShopDialog_cl::ReleasePendingItem()
+{
+    if (!m_hasPending) return;
+    m_hasPending = false;
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    if (VUserInterfaceItem* held = inventory ? inventory->FindByServerId(m_pending.item.serverId) : nullptr)
+        held->SetInUseMark(0);
 }
 
 void PersonalShopDialog_cl::SetTitle(const std::u16string& title)
 {
     m_title = title.substr(0, kTitleLength);
-    InvokeRoot("SetPersonalShopName", VScaleformValueArg{m_title});
+    ShowTitle();
 }
 
 void PersonalShopDialog_cl::Setup(int32_t mode, int32_t value, const std::u16string& ownerName,

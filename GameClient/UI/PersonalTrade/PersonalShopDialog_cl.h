@@ -1,7 +1,8 @@
 #pragma once
-// Dialog type 35 of the in-game panel (movie "personalshop"): a player's personal shop, the owner's own or
-// another player's as a visitor sees it. It keeps whose shop it shows (the play scene reads it when that player
-// leaves sight), the view mode, the title and the priced entries. The window itself grows with its feature.
+// Dialog type 35 of the in-game panel (movie "personalshop", loaded on demand): a player's personal shop, the
+// owner's own or another player's as a visitor sees it. It keeps whose shop it shows (the play scene reads it when
+// that player leaves sight), the view mode, the title and the priced entries; the window shows the title and the
+// list whenever it opens, a new title and a listed entry's new price at once.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     static constexpr int32_t kDialogType = 35;
     static constexpr DialogSlot kSlot{{u"personalshop"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kClassName = "PersonalShopDialog_cl";
+    static constexpr const char* kRootClip = "PersonalShopDialog";
+    static constexpr const char* kLoadCallback = "onLoadPersonalShop";
     // View modes: the owner's own shop, or another player's seen by a visitor.
     static constexpr int32_t kOwnerMode = 0;
     static constexpr int32_t kVisitorMode = 1;
@@ -50,9 +53,15 @@ public:
     void SetPendingItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
     const std::vector<Entry>& GetEntries() const { return m_entries; }
 
-    // 0 empties the window; the owner's window titles its list for setting up (1) or selling (2).
+    // Shows the stored title and list.
+    void Open(VTypedObject* arg) override;
+
+    // 0 empties the window; the owner's window titles its list for setting up (1) or selling (2), and once it
+    // sells, the item being placed is no longer marked in the inventory.
     void SetState(int32_t state);
     int32_t GetState() const { return m_state; }
+    // The owner's list title of the state; empty for a visitor and in state 0.
+    const std::u16string& GetListTitle() const { return m_listTitle; }
     // Keeps at most 21 characters.
     void SetTitle(const std::u16string& title);
     const std::u16string& GetTitle() const { return m_title; }
@@ -71,6 +80,9 @@ public:
     void OpenShopView(int32_t mode, int32_t value, const std::u16string& ownerName, const std::u16string& title);
 
 private:
+    void ShowTitle() const;
+    void ReleasePendingItem();
+
     uint32_t m_shopOwnerId = 0;
     STItemSlotRef m_licenceSlot;
     int64_t m_licenceServerId = 0;
