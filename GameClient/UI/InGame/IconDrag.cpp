@@ -7,6 +7,7 @@
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
