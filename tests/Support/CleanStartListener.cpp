@@ -4,6 +4,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/OS/Testing.h"
 
@@ -30,6 +31,8 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     SetTextCodePage(kDefaultTextCodePage);
     // A library stays loaded under its path, and tests write libraries of one path with other effects.
     Vision::Shaders.UnloadAll();
+    // Texts a test printed without rendering a frame would show in the next test's first frame.
+    Vision::Message = VisMessage_cl{};
     LetClocksGo();
 }
 
