@@ -1,9 +1,11 @@
 #include "tests/Support/CleanStartListener.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/OS/Testing.h"
@@ -33,6 +35,9 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     Vision::Shaders.UnloadAll();
     // Texts a test printed without rendering a frame would show in the next test's first frame.
     Vision::Message = VisMessage_cl{};
+    // A scene finds its camera among the entities by its key: one an earlier test left would be taken for it.
+    CLogicCamera_cl::RemoveMainCamera();
+    Vision::Game.RemoveAllEntities();
     LetClocksGo();
 }
 
