@@ -5,8 +5,10 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/OS/Testing.h"
 
@@ -20,7 +22,18 @@ void LetClocksGo()
     OS::Testing::UseSystemClocks();
     OS::Testing::TakeSleptMicroseconds();
 }
+
+VisContextCamera_cl& MainViewCamera()
+{
+    return *VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+}
 } // namespace
+
+CleanStartListener::CleanStartListener()
+    : m_graphicSettings(SystemOption::GetInstance()), m_cameraPosition(MainViewCamera().GetPosition()),
+      m_cameraRotation(MainViewCamera().GetRotationMatrix())
+{
+}
 
 void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
 {
@@ -38,6 +51,11 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     // A scene finds its camera among the entities by its key: one an earlier test left would be taken for it.
     CLogicCamera_cl::RemoveMainCamera();
     Vision::Game.RemoveAllEntities();
+    // A test that narrows the view distance would keep the next one's effects and entities from being made.
+    SystemOption::GetInstance() = m_graphicSettings;
+    // Effects farther than the view distance from the main camera are not made.
+    MainViewCamera().SetPosition(m_cameraPosition);
+    MainViewCamera().SetRotationMatrix(m_cameraRotation);
     LetClocksGo();
 }
 

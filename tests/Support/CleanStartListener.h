@@ -1,19 +1,33 @@
 #pragma once
 // Every test starts in a district whose world is loaded, with no skill request outstanding, no shader library
-// loaded, no on-screen text, no entity in the engine's game and the OS clocks running as the system's, whatever the
-// test before it did: the parser's maze flags and last skill request, the world manager's world kind, the
-// world-ready flag, the loaded shader libraries, the engine's on-screen messages, its entities (the main camera
-// among them) and the held clocks are process-wide, and a test that loads a maze, begins a world load, sends a
-// skill, draws a plate, prints a developer line, leaves an entity or holds a clock leaves them behind. The clocks are let go again when a test ends, so that a clock a test held reaches
-// nothing that runs after it.
+// loaded, no on-screen text, no entity in the engine's game, the graphic settings and the main view's camera as
+// the program started with them and the OS clocks running as the system's, whatever the test before it did: the
+// parser's maze flags and last skill request, the world manager's world kind, the world-ready flag, the loaded
+// shader libraries, the engine's on-screen messages, its entities (the main camera among them), the plug-in's
+// graphic settings, the main camera's place and the held clocks are process-wide, and a test that loads a maze,
+// begins a world load, sends a skill, draws a plate, prints a developer line, leaves an entity, narrows the view
+// distance, moves the view or holds a clock leaves them behind. The clocks are let go again when a test ends, so
+// that a clock a test held reaches nothing that runs after it.
 #include <gtest/gtest.h>
+
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvVec3.h"
+#include "Platform/GamePlugin/SystemOption.h"
 
 namespace Testing
 {
 class CleanStartListener : public ::testing::EmptyTestEventListener
 {
 public:
+    // Takes the graphic settings and the main camera's place as they are now, before the first test.
+    CleanStartListener();
+
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
+
+private:
+    SystemOption m_graphicSettings;
+    hkvVec3 m_cameraPosition;
+    hkvMat3 m_cameraRotation;
 };
 } // namespace Testing
