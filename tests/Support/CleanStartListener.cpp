@@ -2,6 +2,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
@@ -51,6 +52,8 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     // A scene finds its camera among the entities by its key: one an earlier test left would be taken for it.
     CLogicCamera_cl::RemoveMainCamera();
     Vision::Game.RemoveAllEntities();
+    // A scene's activation loads the damage display's glyphs again on top of those a scene left active loaded.
+    VDamageVisualizer::GetInstance().DeInit();
     // A test that narrows the view distance would keep the next one's effects and entities from being made.
     SystemOption::GetInstance() = m_graphicSettings;
     // Effects farther than the view distance from the main camera are not made.

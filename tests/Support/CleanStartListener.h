@@ -1,13 +1,13 @@
 #pragma once
-// Every test starts in a district whose world is loaded, with no skill request outstanding, no shader library
-// loaded, no on-screen text, no entity in the engine's game, the graphic settings and the main view's camera as
-// the program started with them and the OS clocks running as the system's, whatever the test before it did: the
-// parser's maze flags and last skill request, the world manager's world kind, the world-ready flag, the loaded
-// shader libraries, the engine's on-screen messages, its entities (the main camera among them), the plug-in's
-// graphic settings, the main camera's place and the held clocks are process-wide, and a test that loads a maze,
-// begins a world load, sends a skill, draws a plate, prints a developer line, leaves an entity, narrows the view
-// distance, moves the view or holds a clock leaves them behind. The clocks are let go again when a test ends, so
-// that a clock a test held reaches nothing that runs after it.
+// Every test starts in a district whose world is loaded, with no skill request outstanding, no shader library loaded,
+// no on-screen text, no entity in the engine's game, the damage display unloaded, the graphic settings and the main
+// view's camera as the program started with them and the OS clocks running as the system's, whatever the test before it
+// did: the parser's maze flags and last skill request, the world manager's world kind, the world-ready flag, the loaded
+// shader libraries, the engine's on-screen messages, its entities (the main camera among them), the damage display, the
+// plug-in's graphic settings, the main camera's place and the held clocks are process-wide, and a test that loads a
+// maze, begins a world load, sends a skill, draws a plate, prints a developer line, leaves an entity or a scene active,
+// narrows the view distance, moves the view or holds a clock leaves them behind. The clocks are let go again when a
+// test ends, so that a clock a test held reaches nothing that runs after it.
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/hkvMat3.h"
