@@ -34,10 +34,12 @@ CleanStartListener::CleanStartListener()
     : m_graphicSettings(SystemOption::GetInstance()), m_cameraPosition(MainViewCamera().GetPosition()),
       m_cameraRotation(MainViewCamera().GetRotationMatrix())
 {
+    m_startState.Save();
 }
 
 void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
 {
+    m_startState.Restore();
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);

@@ -7,25 +7,31 @@
 // plug-in's graphic settings, the main camera's place and the held clocks are process-wide, and a test that loads a
 // maze, begins a world load, sends a skill, draws a plate, prints a developer line, leaves an entity or a scene active,
 // narrows the view distance, moves the view or holds a clock leaves them behind. The clocks are let go again when a
-// test ends, so that a clock a test held reaches nothing that runs after it.
+// test ends, so that a clock a test held reaches nothing that runs after it. The managers the fixtures guard
+// (ProcessStateGuard) are as the program started too.
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "tests/Support/ProcessStateGuard.h"
 
 namespace Testing
 {
 class CleanStartListener : public ::testing::EmptyTestEventListener
 {
 public:
-    // Takes the graphic settings and the main camera's place as they are now, before the first test.
+    // Takes the process-wide managers, the graphic settings and the main camera's place as they are now, before the
+    // first test.
     CleanStartListener();
 
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
 
 private:
+    // The managers the UI and scene fixtures put back after their tests, put back before every test as well, so
+    // that a test of no fixture (a frame time, an option, a world it set) leaves nothing for the next one.
+    ProcessStateGuard m_startState;
     SystemOption m_graphicSettings;
     hkvVec3 m_cameraPosition;
     hkvMat3 m_cameraRotation;
