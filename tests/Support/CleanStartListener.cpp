@@ -3,9 +3,11 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Text/UIText.h"
+#include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
@@ -40,6 +42,10 @@ CleanStartListener::CleanStartListener()
 void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
 {
     m_startState.Restore();
+    // No key is held and no pad connected, and the option manager, which remembers whether a pad was, knows it: a
+    // pad an earlier test connected would otherwise be told lost at the next test's first check.
+    Vision::Testing::ResetInput();
+    COptionManager::GetInstance().CheckGamePadConnection();
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);

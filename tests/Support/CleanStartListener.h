@@ -8,7 +8,7 @@
 // maze, begins a world load, sends a skill, draws a plate, prints a developer line, leaves an entity or a scene active,
 // narrows the view distance, moves the view or holds a clock leaves them behind. The clocks are let go again when a
 // test ends, so that a clock a test held reaches nothing that runs after it. The managers the fixtures guard
-// (ProcessStateGuard) are as the program started too.
+// (ProcessStateGuard) are as the program started too, and no key is held and no pad connected.
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/hkvMat3.h"
