@@ -22,7 +22,7 @@
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/OS/Random.h"
 #include "Platform/OS/Testing.h"
-#include "tests/Support/LogCapture.h"
+#include "tests/Support/ClientStateFixture.h"
 #include "tests/Support/TempDir.h"
 
 namespace
@@ -46,14 +46,18 @@ std::string AllTexturesBut(const std::string& left, const std::string& extra = "
     return text + extra + "</damagetextures>";
 }
 
-class DamageVisualizerTest : public testing::Test
+class DamageVisualizerTest : public Testing::ClientStateFixture
 {
 protected:
-    void SetUp() override { Vision::File.AddDataDirectory(root.Path()); }
+    void SetUp() override
+    {
+        ClientStateFixture::SetUp();
+        Vision::File.AddDataDirectory(root.Path());
+    }
     void TearDown() override
     {
         Vision::File.RemoveDataDirectory(root.Path());
-        SystemOption::GetInstance().SetParticleVisibility(2);
+        ClientStateFixture::TearDown();
     }
     bool Load(const std::string& body)
     {
@@ -95,7 +99,7 @@ TEST_F(DamageVisualizerTest, TheConfigurationNeedsBothSectionsAndEveryPath)
         SCOPED_TRACE(c.name);
         VDamageVisualizer fresh;
         root.Write("Damage.xml", "<Damage>" + c.body + "</Damage>");
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         EXPECT_EQ(fresh.LoadConfig("Damage.xml"), c.loaded);
         for (const std::string& line : c.lines)
             EXPECT_TRUE(log.Contains(line)) << line;
@@ -104,7 +108,7 @@ TEST_F(DamageVisualizerTest, TheConfigurationNeedsBothSectionsAndEveryPath)
 
 TEST_F(DamageVisualizerTest, AMissingFileOrPathFailsWithoutALogLine)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     EXPECT_FALSE(display.LoadConfig("Missing.xml"));
     EXPECT_FALSE(display.LoadConfig(""));
     EXPECT_FALSE(display.LoadConfig(nullptr));

@@ -20,8 +20,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/InGameUI.h"
 #include "tests/Support/LocalPlayer.h"
-#include "tests/Support/LogCapture.h"
-#include "tests/Support/PeerSocket.h"
+#include "tests/Support/ClientStateFixture.h"
 #include "tests/Support/SocketPump.h"
 #include "tests/Support/TempDir.h"
 
@@ -60,25 +59,25 @@ TEST(PlaySceneCallbacksTest, ClosingPopupsAreKnownByTheirIds)
 
 // The answers as the server receives them, over loopback. After each answer a marker request (party leave)
 // shows whether the answer sent anything before it.
-class PlaySceneAnswerTest : public testing::Test
+class PlaySceneAnswerTest : public Testing::ClientStateFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ClientStateFixture::SetUp();
+        ASSERT_TRUE(ConnectPeer());
     }
-    void TearDown() override { Testing::GiveBackSocket(socket); }
 
     bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
 
     // The request the answer sent, or nullopt when it sent none.
     std::optional<Testing::PeerMessage> Answer(const PlayScene::AnswerCallback& answer, int32_t button, bool& result)
     {
-        peer.ClearReceived();
+        Peer().ClearReceived();
         result = answer(button);
         socket.send_eSUB_CMD_PARTY_LEAVE();
-        if (!peer.WaitFor(kMarkerMain, kMarkerSub)) return std::nullopt;
-        const std::vector<Testing::PeerMessage> received = peer.Received();
+        if (!Peer().WaitFor(kMarkerMain, kMarkerSub)) return std::nullopt;
+        const std::vector<Testing::PeerMessage> received = Peer().Received();
         if (received.empty() || (received[0].Main() == kMarkerMain && received[0].Sub() == kMarkerSub))
             return std::nullopt;
         return received[0];
@@ -87,8 +86,6 @@ protected:
     static constexpr uint8_t kPartyEntrySub = 72;
     static constexpr uint8_t kMarkerMain = 18;
     static constexpr uint8_t kMarkerSub = 5;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
@@ -203,7 +200,7 @@ protected:
         WorldResourceHandler::GetInstance().Reset();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
-        PlaySceneAnswerTest::TearDown();
+        ClientStateFixture::TearDown();
     }
     void LoadScript(const std::string& text)
     {
@@ -278,7 +275,7 @@ TEST_F(PlayScenePortalWarpTest, TheWarpBringsTheRunningChaosAuraAlongAndStartsIt
 
 TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     LoadScript("entered = 0\n");
     scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 0.0f, 3007)();
     for (const std::string& line : log.Lines())
@@ -294,7 +291,7 @@ TEST_F(PlayScenePortalWarpTest, AWarpOutsideTheLoadedZonesIsReportedAndLeavesThe
     const CPlayer& other = OtherPlayer(objects);
     scene.MakeMazePortalWarpJob(hkvVec3(5000, 500, 0), 0.0f, 3007)();
     EXPECT_EQ(other.GetPosition(), hkvVec3(20, 30, 0));
-    const auto report = peer.WaitFor(1, 8);
+    const auto report = Peer().WaitFor(1, 8);
     ASSERT_TRUE(report.has_value());
     Testing::PeerReader fields = report->Reader();
     EXPECT_EQ(fields.U8(), 2);
@@ -339,7 +336,7 @@ TEST_F(PlayScenePortalWarpTest, AnEventBoxTriggerReachesTheScenesSectorEventFunc
         scripts.UnloadSceneScript();
         root.Write("sector.txt", "");
         if (c.loaded) LoadScript(c.script);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         scripts.ExecuteEventBoxTrigger(0, 0, 900, 1);
         EXPECT_TRUE(log.Contains("Lua Reporting : ExecuteEventBoxTrigger( 0, 0, 900, 1 )"));
         EXPECT_EQ(log.Contains("Lua Error : ExecuteEventBoxTrigger( 0, 0, 900, 1 )"), c.error);

@@ -1,10 +1,18 @@
 #include "tests/Support/CleanStartListener.h"
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Text/UIText.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/UIRuntime/Testing.h"
@@ -20,10 +28,27 @@ void LetClocksGo()
     OS::Testing::UseSystemClocks();
     OS::Testing::TakeSleptMicroseconds();
 }
+
+VisContextCamera_cl& MainViewCamera()
+{
+    return *VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+}
 } // namespace
+
+CleanStartListener::CleanStartListener()
+    : m_graphicSettings(SystemOption::GetInstance()), m_cameraPosition(MainViewCamera().GetPosition()),
+      m_cameraRotation(MainViewCamera().GetRotationMatrix())
+{
+    m_startState.Save();
+}
 
 void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
 {
+    m_startState.Restore();
+    // No key is held and no pad connected, and the option manager, which remembers whether a pad was, knows it: a
+    // pad an earlier test connected would otherwise be told lost at the next test's first check.
+    Vision::Testing::ResetInput();
+    COptionManager::GetInstance().CheckGamePadConnection();
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);
@@ -34,6 +59,18 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     CGeneral::SetOpenClassSource(&CollectOpenClassBits);
     // A library stays loaded under its path, and tests write libraries of one path with other effects.
     Vision::Shaders.UnloadAll();
+    // Texts a test printed without rendering a frame would show in the next test's first frame.
+    Vision::Message = VisMessage_cl{};
+    // A scene finds its camera among the entities by its key: one an earlier test left would be taken for it.
+    CLogicCamera_cl::RemoveMainCamera();
+    Vision::Game.RemoveAllEntities();
+    // A scene's activation loads the damage display's glyphs again on top of those a scene left active loaded.
+    VDamageVisualizer::GetInstance().DeInit();
+    // A test that narrows the view distance would keep the next one's effects and entities from being made.
+    SystemOption::GetInstance() = m_graphicSettings;
+    // Effects farther than the view distance from the main camera are not made.
+    MainViewCamera().SetPosition(m_cameraPosition);
+    MainViewCamera().SetRotationMatrix(m_cameraRotation);
     LetClocksGo();
 }
 

@@ -13,7 +13,7 @@
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
-#include "tests/Support/LogCapture.h"
+#include "tests/Support/ClientStateFixture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
@@ -39,11 +39,12 @@ NaviLocation TrackerDistrict(uint16_t id)
     return {id, 0, 0, 0};
 }
 
-class QuestTrackerCompassTest : public ::testing::Test
+class QuestTrackerCompassTest : public Testing::ClientStateFixture
 {
 protected:
     void SetUp() override
     {
+        ClientStateFixture::SetUp();
         Testing::WriteEmptyTables(root);
         Testing::WriteTable(root, "tb_Navigation_Warpmap",
                             std::vector<tb_Navigation_Warpmap>{TrackerWarp(1, kTrackerPortal, 1, 2)});
@@ -64,8 +65,8 @@ protected:
 
     void TearDown() override
     {
-        CQuestMgr::GetInstance().Release();
         VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+        ClientStateFixture::TearDown();
     }
 
     static VEventBox& AddBox(int32_t id)
@@ -101,7 +102,7 @@ TEST_F(QuestTrackerCompassTest, TheCompassIsLedToTheRoutesFirstPortalOrInTheQues
 TEST_F(QuestTrackerCompassTest, APortalTheSceneLacksIsLoggedAndLeadsNowhere)
 {
     VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     EXPECT_EQ(PortalFrom(1), 0);
     EXPECT_TRUE(log.Contains("QuestNavi>> Not exist portal ID : 31"));
 }

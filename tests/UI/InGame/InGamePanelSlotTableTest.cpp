@@ -10,7 +10,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VRefCounter.h"
-#include "tests/Support/LogCapture.h"
+#include "tests/Support/ClientStateFixture.h"
 
 namespace
 {
@@ -23,12 +23,20 @@ QuillmarshUIBase_cl* BuildTwoSlots(size_t index)
     return index == 5 || index == InGamePanel_cl::kDialogTypeCount ? new QuillmarshDialogBase_cl() : nullptr;
 }
 
-class InGamePanelSlotTableTest : public ::testing::Test
+class InGamePanelSlotTableTest : public Testing::ClientStateFixture
 {
 protected:
-    void SetUp() override { g_built.clear(); }
+    void SetUp() override
+    {
+        ClientStateFixture::SetUp();
+        g_built.clear();
+    }
     // Every test program runs on the parts as start-up connects them.
-    void TearDown() override { ConnectProgramParts(); }
+    void TearDown() override
+    {
+        ConnectProgramParts();
+        ClientStateFixture::TearDown();
+    }
 };
 
 TEST_F(InGamePanelSlotTableTest, ThePanelMakesTheDialogsInTheTablesOrderThenEveryWidget)
@@ -52,7 +60,7 @@ TEST_F(InGamePanelSlotTableTest, ThePanelMakesTheDialogsInTheTablesOrderThenEver
 TEST_F(InGamePanelSlotTableTest, WithoutASlotTableThePanelMakesNothingAndSaysSo)
 {
     InGamePanel_cl::SetSlots(nullptr, {});
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     VSmartPtr<InGamePanel_cl> panel(new InGamePanel_cl("GameContainer.gfx"));
     panel->Initialize();
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"InGamePanel_cl::Initialize>> No slot table"}));

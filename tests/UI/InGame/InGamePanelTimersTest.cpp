@@ -11,7 +11,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/LogicTimer.h"
-#include "tests/Support/LogCapture.h"
+#include "tests/Support/ClientStateFixture.h"
 #include "tests/Support/TempDir.h"
 
 namespace
@@ -22,11 +22,12 @@ function OnTimerComplete(id) error("completed " .. id) end
 function OnNamed() error("named fired") end
 )";
 
-class InGamePanelTimersTest : public testing::Test
+class InGamePanelTimersTest : public Testing::ClientStateFixture
 {
 protected:
     void SetUp() override
     {
+        ClientStateFixture::SetUp();
         Vision::File.AddDataDirectory(root.Path());
         Vision::GetTimer()->SetTimeDifference(1.0f);
     }
@@ -36,7 +37,7 @@ protected:
         // The scene script made the host's state; the next test opens its own, with its own module.
         Vision::GetScriptManager()->DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
-        Vision::GetTimer()->SetTimeDifference(0.0f);
+        ClientStateFixture::TearDown();
     }
     void LoadScript()
     {
@@ -46,7 +47,7 @@ protected:
 
     Testing::TempDir root;
     InGamePanel_cl panel{"GameContainer.gfx"};
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
 };
 
 TEST(LogicTimerTest, RunsOutOnceItsTimeHasPassedAndStaysRunOut)

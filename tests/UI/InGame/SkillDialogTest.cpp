@@ -433,7 +433,8 @@ TEST_F(SkillDialogTest, AScriptsDeckEntryIsShownMarkedChangedAndSentWhenTheWindo
     ASSERT_NE(OpenWindow(), nullptr);
     Sent();
     const size_t before = Calls(InGamePanel_cl::kIconManagerClip, "InsertIcon").size();
-    VGameHelper helper;
+    // The program's one helper: a second would take the helper's place from the timers and the screen fades.
+    VGameHelper& helper = VGameHelper::Instance();
     helper.SetSkillDect(1, 3, "1001");
     const auto icons = Calls(InGamePanel_cl::kIconManagerClip, "InsertIcon");
     ASSERT_GT(icons.size(), before);
