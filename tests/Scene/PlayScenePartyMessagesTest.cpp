@@ -68,10 +68,6 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        // The container loads again over the shipped description, whose root clip draws the message box.
-        Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
-        panel->Deinitialize();
-        panel->Initialize();
         CParty::GetInstance().DeleteParty();
         uiText.texts = {{100, u"Party"},     {101, u"{0} invites you"}, {102, u"Busy"},
                         {31016, u"{0} was expelled"}, {31017, u"You were expelled"}, {31018, u"{0} left"},
@@ -89,15 +85,8 @@ protected:
         uiText.popups[20014].durationSeconds = 5;
         uiText.popups[20014].timeFormat = 1; // minutes and seconds
         uiText.Load();
-        UIManager::GetInstance().CreateMessageBox();
-        // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
-        panel->SetRootClipName(InGamePanel_cl::kRootClip);
-        SetCurrentPanel(panel.GetPtr());
-        // The container's root clip, as its load report would hand it to the panel.
-        VScaleformValue root;
-        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
-            InGamePanel_cl::kRootClip, root);
-        panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+        // The container loads again over the shipped description, whose root clip draws the message box.
+        ReloadContainer(false);
         COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = kInvitesFromAll;
         CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     }

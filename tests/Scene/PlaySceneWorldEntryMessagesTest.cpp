@@ -590,11 +590,7 @@ protected:
         characterTables->ReplaceTable("tb_Item", std::vector<tb_Item>{scroll});
         characterTables->ReplaceTable("tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
         // The in-game panel's movie with its icon clip, to which a slot is drawn.
-        Testing::RegisterSampleMovie(panel->GetMovieFilePath(), "GameContainer");
-        panel->Deinitialize();
-        panel->Initialize();
-        SizeBagAsTheServer();
-        SetCurrentPanel(panel.GetPtr());
+        ReloadContainer(false);
         iconMovie = VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
         VScaleformValue iconClip;
         ASSERT_TRUE(iconMovie && iconMovie->GetVariable("IconManager", iconClip));

@@ -88,7 +88,7 @@ TEST_F(ContextMenuTest, ARemovedEntryGoesFromTheMenuAndItsChoiceRunsNothing)
 
 TEST_F(ContextMenuTest, EmptyMenuLogsAndReportsFalse)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     EXPECT_FALSE(menu.Select(kParty));
     EXPECT_TRUE(log.Contains("Context Menu is empty! why?"));
 }

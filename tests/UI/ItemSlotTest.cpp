@@ -176,7 +176,7 @@ TEST_F(ItemSlotTest, MoveSwapAndClearKeepTheClientsCopyOfTheItem)
 
 TEST_F(ItemSlotTest, MissingRowsAreLoggedAndTheRecordKept)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     VUserInterfaceItem unknown, orphan;
     EXPECT_FALSE(unknown.Init(kInventory, 0, 0, Item(4242, 1, 1), kCommonTab, true));
     EXPECT_FALSE(orphan.Init(kInventory, 0, 0, Item(kNoClassify, 1, 1), kCommonTab, true));

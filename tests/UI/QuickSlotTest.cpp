@@ -102,7 +102,7 @@ TEST_F(QuickSlotTest, ASkillWithoutRowsHasNoIcon)
 
 TEST_F(QuickSlotTest, CubeSlotsNeedTheirItemScriptAndFurnitureRows)
 {
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     VUserInterfaceCubeEquip chair;
     EXPECT_TRUE(chair.Init(30, 5, 11, 12, kChair));
     EXPECT_EQ(chair.GetSlotFlags(), 0u);

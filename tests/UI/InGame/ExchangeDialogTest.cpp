@@ -155,7 +155,7 @@ protected:
         uiStrings[99] = u"Warrior";
         uiText.Load();
         CServerOptionManager::GetInstance().Init();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         CGameServerTimeManager::GetInstance().SetServerTime(kMarketNow);
         CItemExchangeManager::GetInstance().SetServices(
             {.serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
@@ -171,7 +171,6 @@ protected:
         CGameServerTimeManager::GetInstance().Reset();
         CItemExchangeManager::GetInstance().SetServices({});
         CServerOptionManager::GetInstance().Release();
-        Testing::GiveBackSocket(socket);
         objects.DeleteAll();
         objects.DestroyMyPlayer();
         DialogFixture::TearDown();
@@ -179,14 +178,14 @@ protected:
     ExchangeDialog_cl* OpenMarket()
     {
         ExchangeDialog_cl* market = Open();
-        (void)Testing::SentBeforeMarker(socket, peer);
+        (void)Testing::SentBeforeMarker(socket, Peer());
         return market;
     }
     bool Click(const char* method, const std::vector<ScaleformScriptArg>& args = {}) const
     {
         return DialogMovie()->CallExternal(method, args);
     }
-    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, Peer()); }
     static Testing::PeerFields SearchFields(int32_t page, int32_t item, int32_t main, int32_t sub, int32_t classId,
                                             int32_t minLevel, int32_t maxLevel, int32_t grade, int32_t highest,
                                             int64_t price, int32_t step)
@@ -207,8 +206,6 @@ protected:
     const Testing::CharacterTables tables{ExchangeMarketRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "Rowan");
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
 };
 
 TEST_F(ExchangeDialogTest, EveryOpeningAsksForTheFirstPageWithAResetConditionWhateverTheTab)
@@ -298,7 +295,7 @@ TEST_F(ExchangeDialogTest, GradeAndStepRowsOutsideTheirListsAreIgnored)
         ASSERT_NE(market, nullptr);
         ASSERT_TRUE(Click("onClickExchangeCategory", {c.category}));
         const bool grade = c.source == kGradeList || c.source == kSearchGrade;
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         if (c.source == kGradeList)
             ASSERT_TRUE(Click("onDropdownMenuExchangeSearchGradeChange", {c.row}));
         else if (c.source == kStepList)
@@ -585,7 +582,7 @@ TEST_F(ExchangeDialogTest, ARegistrationCountPastSixteenBitsIsRefused)
         market->ShowEntryPopup(true, &slot);
         ASSERT_TRUE(market->IsEntryPopupOpen());
         (void)Sent();
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         ASSERT_TRUE(Click("onClickExchangeEntryPopupConfirm", {c.count, 10, false, false, false}));
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
@@ -641,7 +638,7 @@ TEST_F(ExchangeDialogTest, RecallAsksByThePhaseAndItsFirstButtonSendsTheServerId
         EXPECT_EQ(sent[0].Sub(), 7);
         EXPECT_EQ(sent[0].Fields(), Testing::PeerFields().U64(static_cast<uint64_t>(c.serverId)).Data());
     }
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     ASSERT_TRUE(Click("onClickExchangeEntryCancle", {10}));
     EXPECT_TRUE(log.Contains("ExchangeDialog_cl::OnClickExchangeEntryCancle: no row 10"));
 }
@@ -677,7 +674,7 @@ TEST_F(ExchangeDialogTest, TooltipRowsAndPagesOutsideTheirListsAreIgnoredWithALo
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.callback << " " << c.row);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         const size_t before = CallCount(ExchangeDialog_cl::kEntryClip);
         ASSERT_TRUE(Click(c.callback, {c.row}));
         if (c.line.empty())
@@ -803,7 +800,7 @@ TEST_F(ExchangeDialogTest, TheCompletionListShowsAtMostItsRowsOfMatches)
         matches[static_cast<int32_t>(item.id)] = u"Reed";
     }
     tables.ReplaceTable<tb_Item>("tb_Item", items);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     market->ShowNameCompletionList(matches);
     const auto calls = Container()->InvocationsOn(ExchangeDialog_cl::kSearchClip);
     ASSERT_FALSE(calls.empty());

@@ -118,7 +118,7 @@ TEST_F(InGamePanelScriptTest, ThePanelsGettersAnswerByItsSlotsAndNilWhileItsDial
         }
     }
     panel->SetDialogsUnloaded(false);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     EXPECT_EQ(Eval("InGamePanel:SetVisibleDialog(122, true) InGamePanel:Toggle(500, nil) return 'refused'"), "refused");
     EXPECT_TRUE(log.Contains("InGamePanel_cl::SetVisibleDialog>> Wrong index(122)"));
     EXPECT_TRUE(log.Contains("InGamePanel_cl::Toggle>> Wrong index(500)"));
@@ -262,7 +262,7 @@ TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenU
     helper.SetObjectBehavior(BT_Play_VFX, "Torch01", "fx_fire.xml", 5.0f);
     helper.SetObjectBehavior(BT_Play_VFX, "Torch02", "fx_fire.xml", 5.0f);
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 2);
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     panel->RemoveTimer(static_cast<int32_t>(VHashString::GetHash("Torch01")));
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 1);
     EXPECT_TRUE(log.Contains("RemoveTimer CustomData Not Release")) << "the timer still held its behaviour";
@@ -588,7 +588,7 @@ TEST_F(TutorialPopupScriptTest, TheControlPromptsNameTheBoundKeysOfTheirType)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.type);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         EXPECT_EQ(Eval("InGamePanel:GetTutorialDialog():ShowControlTutorial(" + std::to_string(c.type) +
                        ") return 'shown'"),
                   "shown");
@@ -871,7 +871,7 @@ TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrac
     EXPECT_EQ(tracked.GetStepIndex(), 0u) << "routes do not move on in a district";
 
     WorldResourceHandler::GetInstance().m_zoneKind = GameWorldManager::kMaze;
-    Testing::LogCapture log;
+    Testing::LogCapture& log = CaptureLog();
     Eval("InGamePanel:GetQuestAlramDialog():OnWarp(3)");
     EXPECT_EQ(tracked.GetStepIndex(), 1u);
     EXPECT_EQ(Tracker()->GetTemporaryEntry()->GetStepIndex(), 1u) << "the temporary entry too";
@@ -900,7 +900,7 @@ protected:
     void SetUp() override
     {
         TalkAndTrackerScriptTest::SetUp();
-        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        ASSERT_TRUE(ConnectPeer());
         main = Vision::GetScriptManager()->CreateScriptInstanceFromText(
             "Scripts/Main.lua", "ended = ''\nfunction OnCinemaTalkEnd(id) ended = ended .. id .. ';' end\n"
                                 "function OnCinemaTalkGroupEnd(id) ended = ended .. 'group ' .. id .. ';' end\n"
@@ -911,7 +911,6 @@ protected:
     void TearDown() override
     {
         Vision::GetScriptManager()->SetMainScript(nullptr);
-        Testing::GiveBackSocket(socket);
         TalkAndTrackerScriptTest::TearDown();
     }
     std::string Ended()
@@ -928,8 +927,6 @@ protected:
         stop.TriggerCallbacks(&data);
     }
 
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    Testing::ProtocolPeer peer;
     VSmartPtr<VScriptInstance> main;
 };
 
@@ -939,7 +936,7 @@ TEST_F(TalkStopTest, AnOperationsTalkEndsOnceForTheServerAndTheMainScriptAndTheT
     Talk()->LoadCommonTalk("Scripts/CinemaTalk/A.xml");
     Talk()->GetTalkObject()->SetPlayingOperationId(7);
     StartCutScene();
-    const auto sent = Testing::SentBeforeMarker(socket, peer);
+    const auto sent = Testing::SentBeforeMarker(socket, Peer());
     ASSERT_EQ(sent.size(), 1u) << "the common talk plays no operation";
     EXPECT_EQ(sent[0].Main(), 17);
     EXPECT_EQ(sent[0].Sub(), 98);
@@ -952,7 +949,7 @@ TEST_F(TalkStopTest, AnOperationsTalkEndsOnceForTheServerAndTheMainScriptAndTheT
 
     Talk()->GetTalkObject()->SetPlayingOperationId(-1);
     StartCutScene();
-    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty()) << "no talk of an operation plays";
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, Peer()).empty()) << "no talk of an operation plays";
     EXPECT_EQ(Ended(), "7;");
 }
 
@@ -980,7 +977,7 @@ TEST_F(TalkStopTest, ATalkEndReportsItsOperationAndTheLastTalkOfAGroupReportsThe
         data.m_iOperationId = c.operation;
         data.m_bGroupEnd = c.groupEnd;
         end.TriggerCallbacks(&data);
-        const auto sent = Testing::SentBeforeMarker(socket, peer);
+        const auto sent = Testing::SentBeforeMarker(socket, Peer());
         ASSERT_EQ(sent.size(), c.sent);
         if (c.sent)
         {

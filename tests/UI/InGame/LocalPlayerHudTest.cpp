@@ -512,7 +512,7 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Testing::LogCapture log;
+        Testing::LogCapture& log = CaptureLog();
         player.SetBuffStatus(kBuff, c.caster, 1);
         player.ClearBuffStatus(kBuff, 0);
         EXPECT_EQ(log.Contains("Send Auto Word Message[6] : Thanks for the buff\\n"), c.sent);
