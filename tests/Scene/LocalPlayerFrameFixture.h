@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
         ASSERT_TRUE(ConnectPeer());
         VisCollisionToolkit_cl::GetInstance().AddSurface(Floor(0.0f));
         CKeyboardBuffer::CreateInstance();
@@ -115,7 +114,6 @@ protected:
     // What the peer has of the pair once everything sent before has arrived (a marker request goes last).
     std::vector<PeerMessage> Received(uint8_t main, uint8_t sub)
     {
-        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
         EXPECT_TRUE(socket.send_eSUB_CMD_MOVE_SUB80(++m_marker));
         const auto arrived = [&]
         {

@@ -835,7 +835,7 @@ TEST_F(PlaySceneUpdateTest, TheWeaponRideMessagesSeatTheRiderAndLetItOff)
     auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(objects->CreateMonster(hkvVec3(0, 0, 0), 41, 78, 0, 0));
     ASSERT_NE(weapon, nullptr);
     ASSERT_NE(objects->CreateMonster(hkvVec3(0, 0, 0), 42, 77, 0, 0), nullptr);
-    Testing::LogCapture& log = CaptureLog();
+    CaptureLog(); // the log open to every level while the handlers run
 
     DispatchReceived(scene, 23, 66, Testing::PeerRecord(STWeaponRideInfo{555, 41}));
     EXPECT_EQ(weapon->GetRiderID(), -1) << "no such player";
