@@ -165,7 +165,7 @@ private:
             Free();
         m_bits = 0;
     }
-    constexpr void Free() { delete[] reinterpret_cast<char16_t*>(m_bits & ~kOwned); }
+    void Free() { delete[] reinterpret_cast<char16_t*>(m_bits & ~kOwned); }
 
     uintptr_t m_bits = 0;
 };

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class CMoverEx;
-struct MovingInputTrigger;
+class MovingInputTrigger;
 
 class CharacterMovement
 {

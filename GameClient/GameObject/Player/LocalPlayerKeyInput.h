@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class CMyPlayer;
-class VAnimationInfo;
+struct VAnimationInfo;
 
 class LocalPlayerKeyInput
 {
