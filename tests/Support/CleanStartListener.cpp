@@ -4,6 +4,7 @@
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/OpenClassBits.h"
@@ -27,6 +28,16 @@ void LetClocksGo()
 {
     OS::Testing::UseSystemClocks();
     OS::Testing::TakeSleptMicroseconds();
+}
+
+// The matching's lists and countdowns as before any matching; a waiting a test left running ends without its
+// system line, which would go to that test's chat.
+void ForgetPartyMatching()
+{
+    CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
+    matching.ClearAwaitingFlag();
+    matching.Reset();
+    matching.ClearMatchedMembers();
 }
 
 VisContextCamera_cl& MainViewCamera()
@@ -71,6 +82,8 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     // Effects farther than the view distance from the main camera are not made.
     MainViewCamera().SetPosition(m_cameraPosition);
     MainViewCamera().SetRotationMatrix(m_cameraRotation);
+    // A matching a test entered keeps its matched players, and the next wait window to arrive lists them first.
+    ForgetPartyMatching();
     LetClocksGo();
 }
 
