@@ -3,6 +3,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -84,6 +85,9 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     MainViewCamera().SetRotationMatrix(m_cameraRotation);
     // A matching a test entered keeps its matched players, and the next wait window to arrive lists them first.
     ForgetPartyMatching();
+    // The wait after a room-entry request is a time of the engine's timer, which the next test sets back: it would
+    // refuse that test's requests.
+    CMyRoomMgr::GetInstance().Reset();
     LetClocksGo();
 }
 
