@@ -10,6 +10,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -88,6 +89,10 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     // The wait after a room-entry request is a time of the engine's timer, which the next test sets back: it would
     // refuse that test's requests.
     CMyRoomMgr::GetInstance().Reset();
+    // A loading scene keys the tips to the world it loads, and a later loading screen would look for that world's.
+    CLoadingTipManager& tips = CLoadingTipManager::GetInstance();
+    tips.Release();
+    tips.SetCurrentKey(0);
     LetClocksGo();
 }
 
