@@ -10,6 +10,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -17,6 +18,7 @@
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "tests/Support/SampleMovies.h"
@@ -40,6 +42,14 @@ void ForgetPartyMatching()
     matching.ClearAwaitingFlag();
     matching.Reset();
     matching.ClearMatchedMembers();
+}
+
+// A loading or play scene locks the render loops while it builds its world; one a test left locked draws nothing
+// for the tests after it (the overhead plates, the previews). The lock logs its change, so only a held one is let go.
+void UnlockRenderLoops()
+{
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
+    if (GetRenderLoopLock() != 0) UIManager::GetInstance().SetRenderLoopLock(0);
 }
 
 VisContextCamera_cl& MainViewCamera()
@@ -93,6 +103,7 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     CLoadingTipManager& tips = CLoadingTipManager::GetInstance();
     tips.Release();
     tips.SetCurrentKey(0);
+    UnlockRenderLoops();
     LetClocksGo();
 }
 
