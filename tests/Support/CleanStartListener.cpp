@@ -3,17 +3,22 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Text/UIText.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "tests/Support/SampleMovies.h"
@@ -27,6 +32,24 @@ void LetClocksGo()
 {
     OS::Testing::UseSystemClocks();
     OS::Testing::TakeSleptMicroseconds();
+}
+
+// The matching's lists and countdowns as before any matching; a waiting a test left running ends without its
+// system line, which would go to that test's chat.
+void ForgetPartyMatching()
+{
+    CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
+    matching.ClearAwaitingFlag();
+    matching.Reset();
+    matching.ClearMatchedMembers();
+}
+
+// A loading or play scene locks the render loops while it builds its world; one a test left locked draws nothing
+// for the tests after it (the overhead plates, the previews). The lock logs its change, so only a held one is let go.
+void UnlockRenderLoops()
+{
+    VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
+    if (GetRenderLoopLock() != 0) UIManager::GetInstance().SetRenderLoopLock(0);
 }
 
 VisContextCamera_cl& MainViewCamera()
@@ -71,6 +94,16 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     // Effects farther than the view distance from the main camera are not made.
     MainViewCamera().SetPosition(m_cameraPosition);
     MainViewCamera().SetRotationMatrix(m_cameraRotation);
+    // A matching a test entered keeps its matched players, and the next wait window to arrive lists them first.
+    ForgetPartyMatching();
+    // The wait after a room-entry request is a time of the engine's timer, which the next test sets back: it would
+    // refuse that test's requests.
+    CMyRoomMgr::GetInstance().Reset();
+    // A loading scene keys the tips to the world it loads, and a later loading screen would look for that world's.
+    CLoadingTipManager& tips = CLoadingTipManager::GetInstance();
+    tips.Release();
+    tips.SetCurrentKey(0);
+    UnlockRenderLoops();
     LetClocksGo();
 }
 

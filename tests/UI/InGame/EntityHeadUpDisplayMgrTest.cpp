@@ -199,7 +199,7 @@ TEST_F(EntityHeadUpDisplayMgrTest, LowestKeyFirstThenTheBubbleOnePlateAPass)
     std::vector<VisRenderableTexture_cl*> drawn;
     for (const DrawRecorder::Draw& draw : recorder.draws)
         drawn.push_back(draw.target);
-    EXPECT_EQ(drawn, expected);
+    ASSERT_EQ(drawn, expected);
     EXPECT_EQ(recorder.draws[2].movie, renderer.GetSpeechMovie());
     EXPECT_EQ(StatTextsSent(), (std::vector<std::u16string>{u"three", u"seven"}));
     EXPECT_EQ(renderer.GetSpeechMovie()->Invocations(),
