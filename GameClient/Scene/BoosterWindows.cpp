@@ -20,22 +20,22 @@ bool BoosterWindows::IsServerTimeKnown() const
 bool BoosterWindows::HasBuffArea() const
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    return panel && panel->SpecialBuffs().HasClip();
+    return panel && panel->BoosterBuffs().HasClip();
 }
 
 void BoosterWindows::AddBuffIcon(BoosterInfo& booster)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SpecialBuffs().AddSpecialbuff(&booster);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->BoosterBuffs().AddSpecialbuff(&booster);
 }
 
 void BoosterWindows::SetBuffTime(BoosterInfo& booster)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SpecialBuffs().SetSpecialbuffText(booster);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->BoosterBuffs().SetSpecialbuffText(booster);
 }
 
 void BoosterWindows::RemoveBuffIcon(uint16_t boosterId)
 {
-    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SpecialBuffs().DeleteSpecialbuff(boosterId);
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->BoosterBuffs().DeleteSpecialbuff(boosterId);
 }
 
 void BoosterWindows::RemoveBoosterTooltip()

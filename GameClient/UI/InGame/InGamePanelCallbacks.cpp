@@ -12,7 +12,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Help/TutorialEndQuestion.h"
-#include "GameClient/UI/InGame/SpecialBuffIcons.h"
+#include "GameClient/UI/InGame/BoosterBuffIcons.h"
 #include "GameClient/UI/MyRoom/MyRoomMenu.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
@@ -82,7 +82,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"DivideBoxPoint", kAny, &TradeBoxes::OnDivideBoxPoint},
     {"onTutorialEndButtonClick", kAny, &TutorialEndQuestion::OnTutorialEndButtonClick},
     InGamePanelRow::Load("onLoadHiddenquest", "HiddenQuestMainEffect"),
-    InGamePanelRow::Load("onLoadSpecialbuff", SpecialBuffIcons::kClip),
+    InGamePanelRow::Load("onLoadSpecialbuff", BoosterBuffIcons::kClip),
     {"onClickBuffIconOver", kAny, &InGamePanel_cl::_OnClickBuffIconOver},
     {"onClickBuffIconOut", kAny, &InGamePanel_cl::_OnTooltipOut},
     {"onCloseInGameNoticePopup", kAny, &InGameNotices::OnCloseInGameNoticePopup},

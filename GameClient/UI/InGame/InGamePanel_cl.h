@@ -21,7 +21,7 @@
 #include "GameClient/UI/InGame/DialogSlot.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/IconDrag.h"
-#include "GameClient/UI/InGame/SpecialBuffIcons.h"
+#include "GameClient/UI/InGame/BoosterBuffIcons.h"
 #include "GameClient/UI/InGame/TargetingMarks.h"
 #include "GameClient/UI/Inventory/ItemCursorActions.h"
 #include "GameClient/UI/MyRoom/MyRoomHud.h"
@@ -122,8 +122,8 @@ public:
     const TargetingMarks& Targeting() const { return m_targeting; }
     // The character events on the container: a new title, the grade-up and the class-up effects.
     const CharacterEventSignals& CharacterEvents() const { return m_characterEvents; }
-    // The boosters' special-buff icons on the container's buff area.
-    const SpecialBuffIcons& SpecialBuffs() const { return m_specialBuffs; }
+    // The boosters' buff icons on the container's buff area.
+    const BoosterBuffIcons& BoosterBuffs() const { return m_boosterBuffs; }
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False
@@ -436,7 +436,7 @@ private:
     PlayerContextMenu m_contextMenu{*this};
     TargetingMarks m_targeting{*this};
     CharacterEventSignals m_characterEvents{*this};
-    SpecialBuffIcons m_specialBuffs{*this};
+    BoosterBuffIcons m_boosterBuffs{*this};
     CasualRaidNoticeTimer m_casualRaidNotice{*this};
     MyRoomHud m_roomHud{*this};
     InfoMovieFrame m_infoMovie{*this};

@@ -1,4 +1,4 @@
-// The boosters' special-buff icons on the container's buff area: an icon replaces the booster's old one and shows
+// The boosters' buff icons on the container's buff area: an icon replaces the booster's old one and shows
 // its remaining time in its largest unit; a booster without its rows shows nothing, and without the buff area only
 // the time is counted.
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "GameClient/Manager/BoosterInfo.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/InGame/SpecialBuffIcons.h"
+#include "GameClient/UI/InGame/BoosterBuffIcons.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -19,7 +19,7 @@ using CallList = std::vector<std::vector<std::string>>;
 constexpr uint16_t kBoosterId = 7;
 constexpr uint16_t kBoosterWithoutScript = 8;
 
-class SpecialBuffIconsTest : public Testing::InGamePanelFixture
+class BoosterBuffIconsTest : public Testing::InGamePanelFixture
 {
 protected:
     void SetUp() override
@@ -50,15 +50,15 @@ protected:
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     }
 
-    // The special-buff area arrives as the container's buff clip does.
+    // The boosters' buff area arrives as the container's buff clip does.
     void LoadBuffArea() { ASSERT_TRUE(Container()->CallExternal("onLoadSpecialbuff", {ClipArg("InGamePanel.m_mcSpecialBuff")})); }
     CallList BuffCalls(const std::string& function) const { return Calls("InGamePanel.m_mcSpecialBuff", function); }
-    const SpecialBuffIcons& Icons() const { return panel->SpecialBuffs(); }
+    const BoosterBuffIcons& Icons() const { return panel->BoosterBuffs(); }
 
     Testing::TempDir root;
 };
 
-TEST_F(SpecialBuffIconsTest, ABoosterIconIsReplacedAndShowsItsLargestTimeUnit)
+TEST_F(BoosterBuffIconsTest, ABoosterIconIsReplacedAndShowsItsLargestTimeUnit)
 {
     LoadBuffArea();
     ASSERT_TRUE(Icons().HasClip());
@@ -80,7 +80,7 @@ TEST_F(SpecialBuffIconsTest, ABoosterIconIsReplacedAndShowsItsLargestTimeUnit)
     }
 }
 
-TEST_F(SpecialBuffIconsTest, BoostersWithoutTheirRowsOrWithoutTheBuffAreaShowNoIcon)
+TEST_F(BoosterBuffIconsTest, BoostersWithoutTheirRowsOrWithoutTheBuffAreaShowNoIcon)
 {
     LoadBuffArea();
     BoosterInfo orphan{kBoosterWithoutScript, 100};

@@ -1,20 +1,20 @@
 #pragma once
-// The special-buff icons of the boosters on the game container's buff area ("BoosterEffectBuff"), each with its
+// The buff icons of the boosters on the game container's buff area ("BoosterEffectBuff"), each with its
 // remaining time. They are functions of the in-game panel's movie; one lives in the panel, which finds it for the
-// booster manager (InGamePanel_cl::SpecialBuffs).
+// booster manager (InGamePanel_cl::BoosterBuffs).
 #include <cstdint>
 
 class InGamePanel_cl;
 struct BoosterInfo;
 
-class SpecialBuffIcons
+class BoosterBuffIcons
 {
 public:
     static constexpr const char* kClip = "BoosterEffectBuff";
 
-    explicit SpecialBuffIcons(const InGamePanel_cl& panel) : m_panel(panel) {}
-    SpecialBuffIcons(const SpecialBuffIcons&) = delete;
-    SpecialBuffIcons& operator=(const SpecialBuffIcons&) = delete;
+    explicit BoosterBuffIcons(const InGamePanel_cl& panel) : m_panel(panel) {}
+    BoosterBuffIcons(const BoosterBuffIcons&) = delete;
+    BoosterBuffIcons& operator=(const BoosterBuffIcons&) = delete;
 
     // The booster's icon, replacing one it had, then its time text; nothing for no booster or one without its
     // rows. Without the buff area only the time is counted.

@@ -1,5 +1,5 @@
-// The special-buff icons of the boosters with their remaining time.
-#include "GameClient/UI/InGame/SpecialBuffIcons.h"
+// The buff icons of the boosters with their remaining time.
+#include "GameClient/UI/InGame/BoosterBuffIcons.h"
 
 #include <string>
 
@@ -10,13 +10,13 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/SystemHelp/InGameNotices.h"
 
-bool SpecialBuffIcons::HasClip() const
+bool BoosterBuffIcons::HasClip() const
 {
     return m_panel.HasMovieValue(kClip);
 }
 
 // The icon is replaced, never doubled; the time text follows even when the container has no buff area.
-void SpecialBuffIcons::AddSpecialbuff(BoosterInfo* booster) const
+void BoosterBuffIcons::AddSpecialbuff(BoosterInfo* booster) const
 {
     if (!booster) return;
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -34,7 +34,7 @@ void SpecialBuffIcons::AddSpecialbuff(BoosterInfo* booster) const
     SetSpecialbuffText(*booster);
 }
 
-void SpecialBuffIcons::SetSpecialbuffText(BoosterInfo& booster) const
+void BoosterBuffIcons::SetSpecialbuffText(BoosterInfo& booster) const
 {
     int32_t shown = 0;
     const std::u16string text = InGameNotices::BoosterTimeText(booster.remainingSeconds, shown);
@@ -44,7 +44,7 @@ void SpecialBuffIcons::SetSpecialbuffText(BoosterInfo& booster) const
                                            VScaleformValue(text)});
 }
 
-void SpecialBuffIcons::DeleteSpecialbuff(uint16_t boosterId) const
+void BoosterBuffIcons::DeleteSpecialbuff(uint16_t boosterId) const
 {
     m_panel.InvokeMovie(kClip, "DeleteSpecialbuff",
                         VScaleformValueArg{VScaleformValue(static_cast<int32_t>(boosterId))});
