@@ -69,9 +69,13 @@ function(qm_library_build_options target)
     endif()
 endfunction()
 
-# Test code (the test programs, their support and the fuzz targets) is compiled for a quick build rather than a
-# quick run: with -O1 and line tables only a test unit compiles in about half the time (GoogleTest's expansions
-# and their full debug information are most of it). The libraries under test keep the build type's flags; a
-# Debug build keeps its own for the tests too.
+# Test code is compiled for a quick build rather than a quick run: GoogleTest's expansions and their debug
+# information are most of a test unit's compile, and a test body's own work is small beside the libraries it
+# calls, which keep the build type's flags (a Debug build keeps its own for the tests too). The test programs and
+# the fuzz targets are not optimised at all: a test unit compiles in about half the time it takes at -O1. The test
+# support keeps -O1 and line tables only, as do the benchmarks, whose own loops (the raw reads and the loopback
+# reader that the figures are measured against) must not run unoptimised.
 add_library(qm_test_build_settings INTERFACE)
 target_compile_options(qm_test_build_settings INTERFACE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1;-g1>")
+add_library(qm_test_program_settings INTERFACE)
+target_compile_options(qm_test_program_settings INTERFACE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g1>")
