@@ -87,9 +87,11 @@ def main():
         sys.exit(f"check-unit-names: {', '.join(stale[:3])} changed after the last configure; configure "
                  f"{sys.argv[1]} again (cmake {sys.argv[1]}) so that every source is checked")
     failed = 0
-    # As many compilers as the cores this process may run on (a pinned CI run has fewer than the machine).
+    # As many compilers as the cores this process may run on (a pinned CI run has fewer than the machine), the
+    # targets of the most sources first, so that the largest do not start last and leave the other cores idle.
+    largest_first = sorted(targets(sys.argv[1]).items(), key=lambda item: (-len(item[1][1]), item[0]))
     with ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
-        for target, count, code, errors in pool.map(check, sorted(targets(sys.argv[1]).items())):
+        for target, count, code, errors in pool.map(check, largest_first):
             if code != 0:
                 failed += 1
                 print(f"check-unit-names: {target}: its {count} sources do not compile as one unit:", file=sys.stderr)
