@@ -13,7 +13,10 @@ if [ "$step" != tests ]; then
     cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
     phase packages "$root/scripts/check-packages.py" --build "$build"
     phase "include direction" "$root/scripts/check-include-direction.py"
-    phase "unit names" "$root/scripts/check-unit-names.py" "$build"
+    # QM_UNIT_NAMES=later leaves the unit-name check to the caller (.ci/run runs it beside the sanitizer tests).
+    if [ "${QM_UNIT_NAMES:-}" != later ]; then
+        phase "unit names" "$root/scripts/check-unit-names.py" "$build"
+    fi
     phase build cmake --build "$build" --parallel "$(nproc)"
 fi
 if [ "$step" != build ]; then
