@@ -25,7 +25,7 @@ bool ProcessObjects::IsCutScenePlaying() const
 
 bool ProcessObjects::IsPlaySceneCurrent() const
 {
-    return SceneManager::GetInstance().IsCurrentScene("PlayScene");
+    return SceneManager::GetInstance().IsPlaySceneCurrent();
 }
 
 bool ProcessObjects::IsCutSceneUserLocked() const

@@ -74,7 +74,7 @@ void SceneManager::Init()
 {
     RegisterCallbacks();
     auto nullScene = std::make_unique<NullScene>();
-    m_currentScene = nullScene.get();
+    SetCurrentScene(nullScene.get());
     m_scenes.push_back({VString("NullScene"), std::move(nullScene)});
     m_currentScene->ActivateScene();
     RegisterScenes();
@@ -98,7 +98,7 @@ void SceneManager::Deinit()
     if (m_currentScene)
     {
         m_currentScene->DeactivateScene();
-        m_currentScene = nullptr;
+        SetCurrentScene(nullptr);
     }
     m_scenes.clear();
     m_changePending = false;
@@ -115,7 +115,7 @@ int32_t SceneManager::AddScene(const char* name, SceneInterface* scene)
     {
         if (m_scenes[index].scene.get() != scene)
         {
-            if (m_currentScene == m_scenes[index].scene.get()) m_currentScene = scene;
+            if (m_currentScene == m_scenes[index].scene.get()) SetCurrentScene(scene);
             m_scenes[index].scene.reset(scene);
         }
         return index;
@@ -168,6 +168,12 @@ bool SceneManager::IsCurrentScene(const char* name) const
     return m_currentScene && m_currentScene->GetName() == (name ? name : "");
 }
 
+void SceneManager::SetCurrentScene(SceneInterface* scene)
+{
+    m_currentScene = scene;
+    m_playSceneCurrent = scene && scene->GetName() == PlayScene::kName;
+}
+
 bool SceneManager::IsCurrentSceneActive(const char* name) const
 {
     return IsCurrentScene(name) && m_currentScene->IsActive();
@@ -184,7 +190,7 @@ int32_t SceneManager::TransitScene(SceneInterface* scene)
         CDebugLog::GetInstance()->ShowLog(0, "SceneManager::TransitScene>> Deactivation failed(%d)", left);
         return left;
     }
-    m_currentScene = scene;
+    SetCurrentScene(scene);
     scene->SetEntered();
     scene->SetArgument(m_pendingArgument);
     const int32_t entered = scene->ActivateScene();

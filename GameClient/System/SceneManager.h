@@ -36,6 +36,9 @@ public:
     bool ChangeSceneEx(const char* name, int32_t argument, float delay);
     // The current scene's name equals `name` exactly.
     bool IsCurrentScene(const char* name) const;
+    // The world's play scene is current: kept where the current scene is set (a scene's name never changes),
+    // since every character asks for it each frame.
+    bool IsPlaySceneCurrent() const { return m_playSceneCurrent; }
     // The named scene is current and has finished its activation (its active flag is set).
     bool IsCurrentSceneActive(const char* name) const;
     // 0, or the result of the step that failed: a deactivation that fails keeps the old scene current, an
@@ -55,6 +58,7 @@ public:
 private:
     SceneManager() = default;
     void RegisterScenes();
+    void SetCurrentScene(SceneInterface* scene);
     void RegisterCallbacks();
     void DeregisterCallbacks();
     bool RequestChange(const char* name, int32_t argument, float delay);
@@ -69,6 +73,7 @@ private:
 
     std::vector<Entry> m_scenes;
     SceneInterface* m_currentScene = nullptr;
+    bool m_playSceneCurrent = false;
     bool m_changePending = false;
     int32_t m_pendingKey = 0;
     int32_t m_pendingArgument = 0;

@@ -191,6 +191,7 @@ void CMover::Destroy()
 {
     m_attackTargets.clear();
     m_buffSlots.fill(tagBUFF_STATE{});
+    m_markedBuffSlots = 0;
     m_buffCount = 0;
     m_buffKindCounts.fill(0);
 }

@@ -254,8 +254,11 @@ public:
     float GetReactionRate() const { return m_reactionRate; }
 
     // ---- buffs and attack targets ----
-    std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() { return m_buffSlots; }
+    // The slots to read. A slot can be filled only through EditBuffSlot or EditBuffSlots, which mark what
+    // they hand out as possibly used, so that the frame's count-down visits the marked slots alone and a
+    // character without buffs does not walk all thirty of them every frame.
     const std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() const { return m_buffSlots; }
+    std::array<tagBUFF_STATE, kBuffSlotCount>& EditBuffSlots();
     // Every used slot gets its periodic tick (ProcessBuffTick) and then its time counted down; a slot whose
     // time runs out is emptied through ClearBuffStatus, asking for its end skill. A slot with no time left
     // from the start lasts until it is cleared.
@@ -274,7 +277,7 @@ public:
     virtual void ClearBuffProcess(uint32_t, const ActionTrigger*, const hkvVec3&) {}
     // The first free slot; -1 when all 30 are used.
     int32_t GetEmptyBuffSlot() const;
-    tagBUFF_STATE* GetBuffSlot(int32_t slot);
+    tagBUFF_STATE* EditBuffSlot(int32_t slot);
     const tagBUFF_STATE* GetBuffSlot(int32_t slot) const;
     // The number of buffs held and the count per buff kind.
     int32_t GetBuffCount() const { return m_buffCount; }
@@ -781,6 +784,8 @@ private:
     bool m_shadowEnabled = true;
     bool m_blobShadowEnabled = false;
     std::array<tagBUFF_STATE, kBuffSlotCount> m_buffSlots{};
+    // One bit a slot: set when the slot is handed out for writing, cleared when the count-down finds it empty.
+    uint32_t m_markedBuffSlots = 0;
     int32_t m_buffCount = 0;
     std::array<int32_t, 256> m_buffKindCounts{};
     std::vector<uint16_t> m_passDebuffs;

@@ -5,6 +5,7 @@
 #include "Platform/GamePlugin/AttackTargets.h"
 
 #include <algorithm>
+#include <bit>
 
 std::array<uint32_t, kAttackTargetCount> g_dwAttackTarget{};
 std::array<uint8_t, kAttackTargetCount> g_bAttackTargetReactionType{};
@@ -25,14 +26,36 @@ template <class Slots, class Match> int32_t FindSlot(const Slots& slots, Match m
         if (slots[i].IsUsed() && match(slots[i])) return static_cast<int32_t>(i);
     return -1;
 }
+
+static_assert(CMover::kBuffSlotCount <= 32, "one bit a slot");
+constexpr auto kAllBuffSlots = static_cast<uint32_t>((1ull << CMover::kBuffSlotCount) - 1);
+
+uint32_t BuffSlotBit(int32_t slot)
+{
+    return 1u << static_cast<uint32_t>(slot);
+}
+
+// The first marked slot from the one given on; the slot count when none is.
+int32_t NextMarkedBuffSlot(uint32_t marked, int32_t from)
+{
+    const uint32_t rest = from < CMover::kBuffSlotCount ? marked >> static_cast<uint32_t>(from) : 0u;
+    return rest == 0 ? CMover::kBuffSlotCount : from + std::countr_zero(rest);
+}
 } // namespace
 
+// The marks are read afresh after each slot's tick: a tick that fills a later slot has it counted down in the
+// same pass, as a walk over all thirty would.
 void CMover::ProcessBuffStatus(float dt)
 {
-    for (int32_t i = 0; i < kBuffSlotCount; ++i)
+    for (int32_t i = NextMarkedBuffSlot(m_markedBuffSlots, 0); i < kBuffSlotCount;
+         i = NextMarkedBuffSlot(m_markedBuffSlots, i + 1))
     {
         tagBUFF_STATE& slot = m_buffSlots[static_cast<size_t>(i)];
-        if (!slot.IsUsed()) continue;
+        if (!slot.IsUsed())
+        {
+            m_markedBuffSlots &= ~BuffSlotBit(i);
+            continue;
+        }
         ProcessBuffTick(static_cast<int16_t>(i), dt);
         if (!slot.IsUsed() || slot.remainTime <= 0.0f) continue;
         slot.remainTime -= dt;
@@ -71,9 +94,17 @@ int32_t CMover::GetEmptyBuffSlot() const
     return -1;
 }
 
-tagBUFF_STATE* CMover::GetBuffSlot(int32_t slot)
+tagBUFF_STATE* CMover::EditBuffSlot(int32_t slot)
 {
-    return slot >= 0 && slot < kBuffSlotCount ? &m_buffSlots[static_cast<size_t>(slot)] : nullptr;
+    if (slot < 0 || slot >= kBuffSlotCount) return nullptr;
+    m_markedBuffSlots |= BuffSlotBit(slot);
+    return &m_buffSlots[static_cast<size_t>(slot)];
+}
+
+std::array<tagBUFF_STATE, CMover::kBuffSlotCount>& CMover::EditBuffSlots()
+{
+    m_markedBuffSlots = kAllBuffSlots;
+    return m_buffSlots;
 }
 
 const tagBUFF_STATE* CMover::GetBuffSlot(int32_t slot) const
@@ -107,7 +138,7 @@ void CMover::SetPassDebuff(uint16_t buffId, bool pass)
 
 void CMover::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
 {
-    if (tagBUFF_STATE* buff = GetBuffSlot(slot))
+    if (tagBUFF_STATE* buff = EditBuffSlot(slot))
     {
         buff->remainTime = remainTime;
         buff->stackCount = stackCount;
@@ -116,7 +147,7 @@ void CMover::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
 
 void CMover::SetBuffEffectShow(int16_t slot, uint8_t show)
 {
-    if (tagBUFF_STATE* buff = GetBuffSlot(slot)) buff->effectShown = show;
+    if (tagBUFF_STATE* buff = EditBuffSlot(slot)) buff->effectShown = show;
 }
 
 void CMover::AllBuffClear(int32_t)

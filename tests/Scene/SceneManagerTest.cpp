@@ -106,6 +106,34 @@ TEST_F(SceneManagerTest, AddingUnderAnExistingNameReplacesTheEntry)
     EXPECT_EQ(scenes.GetScene("LoginScene"), replacement);
 }
 
+// Every character asks each frame whether the play scene is current; the answer follows the current scene by
+// each way it is set: a change, an entry replaced under the current scene, the manager's end.
+TEST_F(SceneManagerTest, ThePlaySceneQuestionFollowsTheCurrentSceneWhereverItIsSet)
+{
+    auto* play = new ProbeScene("PlayScene");
+    scenes.AddSceneByName(play);
+    EXPECT_FALSE(scenes.IsPlaySceneCurrent()) << "the null scene is current";
+    ASSERT_EQ(scenes.TransitScene(play), 0);
+    EXPECT_TRUE(scenes.IsPlaySceneCurrent());
+    EXPECT_EQ(scenes.IsPlaySceneCurrent(), scenes.IsCurrentScene("PlayScene"));
+
+    auto* otherCase = new ProbeScene("PLAYSCENE");
+    scenes.AddSceneByName(otherCase);
+    ASSERT_EQ(scenes.GetCurrentScene(), otherCase) << "the entry's new scene is current in its place";
+    EXPECT_FALSE(scenes.IsPlaySceneCurrent()) << "the name is compared exactly, as the current-scene test does";
+
+    auto* again = new ProbeScene("PlayScene");
+    scenes.AddSceneByName(again);
+    EXPECT_TRUE(scenes.IsPlaySceneCurrent()) << "replaced under the current scene by a play scene";
+    auto* login = scenes.GetScene("LoginScene");
+    ASSERT_NE(login, nullptr);
+    ASSERT_EQ(scenes.TransitScene(login), 0);
+    EXPECT_FALSE(scenes.IsPlaySceneCurrent());
+    ASSERT_EQ(scenes.TransitScene(again), 0);
+    scenes.Deinit();
+    EXPECT_FALSE(scenes.IsPlaySceneCurrent()) << "no scene is current after the end";
+}
+
 TEST_F(SceneManagerTest, AFailedActivationIsReportedAndLogged)
 {
     Testing::LogCapture& log = CaptureLog();

@@ -393,6 +393,52 @@ TEST_F(DialogFrameworkTest, AutoPausePausesOnceHiddenLongerThanATenthOfASecondIn
     EXPECT_TRUE(widget->IsPaused());
     EXPECT_TRUE(MovieOf(*panel)->IsPaused());
 }
+
+// A panel passes over the objects whose update is the base's own while no object anywhere waits for that work;
+// the count of the waiting ones must follow every way an object comes to wait and stops, its end among them.
+TEST_F(DialogFrameworkTest, TheCountOfObjectsWaitingForTheirFrameWorkFollowsEachChange)
+{
+    SetCurrentPanel(panel);
+    struct Widget_cl : QuillmarshUIBase_cl
+    {
+    };
+    const bool before = QuillmarshUIBase_cl::IsAnyFramePending();
+    struct Case
+    {
+        const char* name;
+        void (*wait)(Widget_cl&);
+        void (*stop)(Widget_cl&);
+    };
+    const Case cases[] = {
+        {"hidden while auto-pausing, then shown", [](Widget_cl& w) { w.SetAutoPause(true), w.SetVisible(false); },
+         [](Widget_cl& w) { w.SetVisible(true); }},
+        {"hidden while auto-pausing, then no longer auto-pausing",
+         [](Widget_cl& w) { w.SetVisible(false), w.SetAutoPause(true); }, [](Widget_cl& w) { w.SetAutoPause(false); }},
+        {"hidden while auto-pausing, then paused after a tenth of a second",
+         [](Widget_cl& w) { w.SetAutoPause(true), w.SetVisible(false); }, [](Widget_cl& w) { w.Update(0.2f); }},
+        {"a toggle reserved, then cancelled", [](Widget_cl& w) { w.ReserveToggle(1, 3, nullptr); },
+         [](Widget_cl& w) { w.CancelToggleReservation(); }},
+        {"a toggle reserved, then the object gone", [](Widget_cl& w) { w.ReserveToggle(1, 3, nullptr); }, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VSmartPtr<Widget_cl> widget = new Widget_cl();
+        widget->SetMovieFilePath(panel->GetMovieFilePath());
+        widget->Initialize();
+        widget->OnMovieReady();
+        c.wait(*widget);
+        ASSERT_TRUE(widget->IsFramePending());
+        EXPECT_TRUE(QuillmarshUIBase_cl::IsAnyFramePending());
+        if (c.stop)
+        {
+            c.stop(*widget);
+            EXPECT_FALSE(widget->IsFramePending());
+        }
+        widget = nullptr;
+        EXPECT_EQ(QuillmarshUIBase_cl::IsAnyFramePending(), before) << "the count is back where it was";
+    }
+}
 } // namespace
 
 namespace

@@ -100,7 +100,9 @@ void CMoverEffectHandler_cl::StopAndRemove(size_t index)
 
 void CMoverEffectHandler_cl::Update(float dt)
 {
-    if (!m_pCharacter || m_pCharacter->GetCurrentAnimKey() == VAnimationEntity_cl::kNoAnimation) return;
+    // Without a sound to follow there is nothing to do; the animation's name is read only for the sounds.
+    if (!m_pCharacter || m_sounds.empty() || m_pCharacter->GetCurrentAnimKey() == VAnimationEntity_cl::kNoAnimation)
+        return;
     const std::string animation = m_pCharacter->GetAnimName(m_pCharacter->GetCurrentAnimKey());
     size_t index = 0;
     while (index < m_sounds.size())

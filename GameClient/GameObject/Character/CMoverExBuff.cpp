@@ -136,7 +136,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
             return;
         }
         UpdateBuffCount(row->buffKind, 1);
-        tagBUFF_STATE& slot = *GetBuffSlot(index);
+        tagBUFF_STATE& slot = *EditBuffSlot(index);
         slot.groupId = row->groupId;
         slot.casterId = casterId;
         TakeRowValues(slot, *row);
@@ -154,7 +154,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
     }
     else
     {
-        tagBUFF_STATE& slot = *GetBuffSlot(groupSlot);
+        tagBUFF_STATE& slot = *EditBuffSlot(groupSlot);
         bool removed = false;
         if (category == 2 && slot.effectType != static_cast<uint8_t>(effectType))
         {
@@ -187,7 +187,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         ApplyBuffEffect(index, 0);
         if (removedHere) *removedHere = true;
     };
-    tagBUFF_STATE& slot = *GetBuffSlot(index);
+    tagBUFF_STATE& slot = *EditBuffSlot(index);
     if (!m_buffs.CanReplaceBuff(index, row)) return true;
     const uint8_t maxStack = CharacterBuffs::MaxStack(row);
     if (maxStack == 0) return false;
@@ -245,7 +245,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         CDebugLog::GetInstance()->ShowLog(0, "ClearBuffStatus>> not exist buff id. (%d)", buffId);
         return;
     }
-    tagBUFF_STATE& slot = *GetBuffSlot(index);
+    tagBUFF_STATE& slot = *EditBuffSlot(index);
     const uint32_t casterId = slot.casterId;
     for (int32_t& handle : slot.effectHandles)
         if (handle != kNoEffect) RemoveLinkEffect(handle);

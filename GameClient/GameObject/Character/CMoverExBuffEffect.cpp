@@ -42,7 +42,7 @@ void ApplyHPThresholdBuff(CMoverEx& mover, const tagBUFF_STATE& slot)
 
 void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
 {
-    tagBUFF_STATE* slot = GetBuffSlot(index);
+    tagBUFF_STATE* slot = EditBuffSlot(index);
     if (!slot) return;
     const bool on = apply != 0;
     // A buff that a help alarm waits for completes it when it takes effect.
@@ -212,7 +212,7 @@ void CMoverEx::RemoveCasterAuraBuffs(uint32_t casterId)
 
 void CMoverEx::ProcessBuffTick(int16_t index, float dt)
 {
-    tagBUFF_STATE* slot = GetBuffSlot(index);
+    tagBUFF_STATE* slot = EditBuffSlot(index);
     if (!slot || !IsLocalSimulation()) return;
     if (slot->effectType == 0 && slot->tickInterval > 0.0f)
     {

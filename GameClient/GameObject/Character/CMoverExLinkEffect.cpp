@@ -169,7 +169,7 @@ void CMoverEx::PlayMoverSound(const std::u16string& eventName)
 void CMoverEx::RefreshBuffEffects(int32_t index)
 {
     GameTableManager& tables = *GameTableManager::GetInstance();
-    if (tagBUFF_STATE* slot = GetBuffSlot(index))
+    if (tagBUFF_STATE* slot = EditBuffSlot(index))
     {
         const tb_Buff* row = tables.FindBuff(slot->buffId);
         if (row && !CMyBroachManager::IsBroachSetBuff(slot->buffId)) FillBuffEffects(*this, *slot, *row);
@@ -179,7 +179,7 @@ void CMoverEx::RefreshBuffEffects(int32_t index)
     bool shownTaken = false;
     for (int32_t i = 0; i < kBuffSlotCount; ++i)
     {
-        tagBUFF_STATE& slot = *GetBuffSlot(i);
+        tagBUFF_STATE& slot = *EditBuffSlot(i);
         if (!slot.IsUsed() || !CMyBroachManager::IsBroachSetBuff(slot.buffId)) continue;
         const bool shown = !shownTaken && slot.effectShown != 0;
         shownTaken = shownTaken || shown;
@@ -197,7 +197,7 @@ void CMoverEx::ReattachBuffEffects()
     GameTableManager& tables = *GameTableManager::GetInstance();
     for (int32_t i = 0; i < kBuffSlotCount; ++i)
     {
-        tagBUFF_STATE& slot = *GetBuffSlot(i);
+        tagBUFF_STATE& slot = *EditBuffSlot(i);
         const tb_Buff* row = slot.IsUsed() ? tables.FindBuff(slot.buffId) : nullptr;
         if (!row) continue;
         RemoveBuffEffects(*this, slot);

@@ -26,6 +26,13 @@ QuillmarshUIBase_cl::~QuillmarshUIBase_cl()
 {
     // Handlers are bound to this object; none may be called once it is gone, and its names are free again.
     if (ScaleformListener_cl* listener = FindScaleformListener()) listener->UnregisterOwner(this);
+    if (IsFramePending()) --s_framePendingObjects;
+}
+
+void QuillmarshUIBase_cl::SetStateBits(uint32_t bits)
+{
+    s_framePendingObjects += (IsFramePending(bits) ? 1 : 0) - (IsFramePending() ? 1 : 0);
+    m_stateBits = bits;
 }
 
 ScaleformListenerResult_t QuillmarshUIBase_cl::CreateListenerResult(const char* name)
@@ -35,7 +42,7 @@ ScaleformListenerResult_t QuillmarshUIBase_cl::CreateListenerResult(const char* 
 
 void QuillmarshUIBase_cl::Initialize()
 {
-    m_stateBits |= kStateEnabled | 0x01;
+    SetStateBits(m_stateBits | kStateEnabled | 0x01);
 }
 
 void QuillmarshUIBase_cl::Deinitialize()
@@ -62,14 +69,14 @@ void QuillmarshUIBase_cl::RunToggleReservation()
     // The reservation waits until the movie has handed over the root clip.
     if (!(m_stateBits & kStateToggleReserved) || !HasFlashRoot()) return;
     ProcessToggleReservation();
-    m_stateBits &= ~kStateToggleReserved;
+    ChangeStateBit(kStateToggleReserved, false);
     m_reservedDialogType = -1;
     m_reservedData.Clear();
 }
 
 void QuillmarshUIBase_cl::CancelToggleReservation()
 {
-    m_stateBits &= ~kStateToggleReserved;
+    ChangeStateBit(kStateToggleReserved, false);
     m_reservedDialogType = -1;
     m_reservedData.Clear();
 }
@@ -86,7 +93,7 @@ void QuillmarshUIBase_cl::UnregisterCallbacks()
 
 bool QuillmarshUIBase_cl::ReserveToggle(int32_t kind, int32_t dialogType, VTypedObject* data)
 {
-    m_stateBits |= kStateToggleReserved;
+    ChangeStateBit(kStateToggleReserved, true);
     m_reservedDialogType = kind == 1 ? dialogType : -1;
     m_reservedData.Keep(data);
     return true;
@@ -148,10 +155,7 @@ void QuillmarshUIBase_cl::SetVisible(bool show)
         return;
     }
     if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetVisible(show);
-    if (show)
-        m_stateBits &= ~kStateHidden;
-    else
-        m_stateBits |= kStateHidden;
+    ChangeStateBit(kStateHidden, !show);
 }
 
 bool QuillmarshUIBase_cl::GetVisible() const
@@ -200,10 +204,7 @@ void QuillmarshUIBase_cl::SetPause(bool pause)
         return;
     }
     if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetPaused(pause);
-    if (pause)
-        m_stateBits |= kStatePaused;
-    else
-        m_stateBits &= ~kStatePaused;
+    ChangeStateBit(kStatePaused, pause);
 }
 
 bool QuillmarshUIBase_cl::HasFlashRoot() const
@@ -213,18 +214,12 @@ bool QuillmarshUIBase_cl::HasFlashRoot() const
 
 void QuillmarshUIBase_cl::SetEnable(bool enable)
 {
-    if (enable)
-        m_stateBits |= kStateEnabled;
-    else
-        m_stateBits &= ~kStateEnabled;
+    ChangeStateBit(kStateEnabled, enable);
 }
 
 void QuillmarshUIBase_cl::SetAutoPause(bool on)
 {
-    if (on)
-        m_stateBits |= kStateAutoPause;
-    else
-        m_stateBits &= ~kStateAutoPause;
+    ChangeStateBit(kStateAutoPause, on);
 }
 
 VScaleformMovieInstance* QuillmarshUIBase_cl::GetMovieInstance() const

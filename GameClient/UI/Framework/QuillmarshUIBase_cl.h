@@ -33,6 +33,9 @@ public:
 
     QuillmarshUIBase_cl();
     ~QuillmarshUIBase_cl() override;
+    // An object is counted by its state; a copy would be a second object the count never saw.
+    QuillmarshUIBase_cl(const QuillmarshUIBase_cl&) = delete;
+    QuillmarshUIBase_cl& operator=(const QuillmarshUIBase_cl&) = delete;
 
     const char* GetClassName() const override { return "QuillmarshUIBase_cl"; }
     virtual void ReservedHook1(const char* text) {}
@@ -46,11 +49,10 @@ public:
     // while IsFramePending.
     virtual bool HasOwnFrameWork() const { return true; }
     // The base's per-frame work waits: a reserved toggle, or a hidden auto-pausing object not yet paused.
-    bool IsFramePending() const
-    {
-        return (m_stateBits & kStateToggleReserved) != 0 ||
-               (m_stateBits & (kStateHidden | kStateAutoPause | kStatePaused)) == (kStateHidden | kStateAutoPause);
-    }
+    bool IsFramePending() const { return IsFramePending(m_stateBits); }
+    // Some object of the process has the base's per-frame work waiting: counted where the state bits change, so
+    // that a panel whose objects all rest need not read each one's state every frame.
+    static bool IsAnyFramePending() { return s_framePendingObjects != 0; }
     // `data` is a VOnUserInterfaceCallback.
     virtual bool HandleEvent(IVisCallbackDataObject_cl* data) { return false; }
     virtual void RegisterCallbacks() {}
@@ -136,7 +138,7 @@ protected:
     }
     // The toggle-reservation step of Update.
     void RunToggleReservation();
-    void SetMovieState(uint32_t state) { m_stateBits = (m_stateBits & ~kMovieStateMask) | state; }
+    void SetMovieState(uint32_t state) { SetStateBits((m_stateBits & ~kMovieStateMask) | state); }
 
 private:
     struct DictionaryEntry
@@ -177,6 +179,16 @@ private:
     double m_lastHitX;
     double m_lastHitY;
     bool m_lastHitResult = false;
+    static bool IsFramePending(uint32_t bits)
+    {
+        return (bits & kStateToggleReserved) != 0 ||
+               (bits & (kStateHidden | kStateAutoPause | kStatePaused)) == (kStateHidden | kStateAutoPause);
+    }
+    // Every change of the state bits goes through here, keeping the count of objects whose frame work waits.
+    void SetStateBits(uint32_t bits);
+    void ChangeStateBit(uint32_t bit, bool on) { SetStateBits(on ? m_stateBits | bit : m_stateBits & ~bit); }
+
+    static inline int32_t s_framePendingObjects = 0;
     uint32_t m_stateBits = 0;
     uint32_t m_optionFlags = 4;
     float m_hiddenTime = 0.0f;

@@ -56,8 +56,12 @@ void InGamePanel_cl::OnPanelUpdate()
     const float dt = FrameClock::FrameTime();
     // A dialog's update may toggle, load or unload others; the slots themselves do not change. An object whose
     // Update is the base's own is left alone while that has nothing to do: most of the hundred, every frame.
+    // While no object waits for that work, the pass goes from one slot with work of its own to the next without
+    // reading the others; whether one waits is asked again after each update, which may reserve a later toggle.
     for (size_t slot = 0; slot < m_objects.size(); ++slot)
     {
+        if (!QuillmarshUIBase_cl::IsAnyFramePending()) slot = m_nextOwnFrameWork[slot];
+        if (slot >= m_objects.size()) break;
         QuillmarshUIBase_cl* object = m_objects[slot];
         if (object && (m_ownFrameWork[slot] || object->IsFramePending())) object->Update(dt);
     }

@@ -42,7 +42,10 @@ void InGamePanel_cl::SetSlots(SlotBuilder build, std::span<const uint8_t> dialog
     g_dialogBuildOrder = dialogBuildOrder;
 }
 
-InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName) {}
+InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : UIObjectOf(movieFileName)
+{
+    m_nextOwnFrameWork.fill(static_cast<uint16_t>(kSlotCount));
+}
 
 InGamePanel_cl::~InGamePanel_cl()
 {
@@ -150,6 +153,12 @@ bool InGamePanel_cl::SetHudWidget(int32_t index, QuillmarshUIBase_cl* widget)
 void InGamePanel_cl::NoteSlot(size_t slot)
 {
     m_ownFrameWork[slot] = m_objects[slot] && m_objects[slot]->HasOwnFrameWork();
+    auto next = static_cast<uint16_t>(kSlotCount);
+    for (size_t at = kSlotCount; at-- > 0;)
+    {
+        if (m_ownFrameWork[at]) next = static_cast<uint16_t>(at);
+        m_nextOwnFrameWork[at] = next;
+    }
     m_dialogs[slot] = dynamic_cast<QuillmarshDialogBase_cl*>(m_objects[slot]);
 }
 

@@ -400,6 +400,9 @@ private:
     std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
     // Slots whose object has per-frame work of its own; the others are updated only while IsFramePending.
     std::array<bool, kSlotCount> m_ownFrameWork{};
+    // For each slot the first slot from it on whose object has per-frame work of its own (kSlotCount when none):
+    // while no object waits for the base's work, the frame visits only those.
+    std::array<uint16_t, kSlotCount> m_nextOwnFrameWork{};
     // Each slot's object as a dialog (null for one that is not), cast once when the slot is set: the dialogs are
     // looked up by type every frame, and the cast from the base is a full run-time search.
     std::array<QuillmarshDialogBase_cl*, kSlotCount> m_dialogs{};

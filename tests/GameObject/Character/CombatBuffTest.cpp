@@ -159,12 +159,42 @@ TEST_F(CombatBuffTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
     }
 }
 
+// The frame's count-down visits only the slots handed out for writing; a slot filled after frames that found it
+// empty still counts down and runs out on time, wherever it sits and however it was filled.
+TEST_F(CombatBuffTest, ABuffFilledAfterEmptyFramesStillRunsOutOnTime)
+{
+    Load({Testing::BuffRow(kExtending, 0, 1, 0, 5, 1000)});
+    for (const int32_t slot : {0, 14, CMover::kBuffSlotCount - 1})
+    {
+        SCOPED_TRACE(slot);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        for (int32_t frame = 0; frame < 3; ++frame) mover->ProcessBuffStatus(0.1f);
+        tagBUFF_STATE& written = mover->EditBuffSlots()[static_cast<size_t>(slot)];
+        written.buffId = kExtending;
+        written.remainTime = 1.0f;
+        mover->ProcessBuffStatus(0.4f);
+        mover->ProcessBuffStatus(0.4f);
+        ASSERT_EQ(mover->FindBuffStatus(kExtending), slot);
+        EXPECT_NEAR(mover->GetBuffSlot(slot)->remainTime, 0.2f, 1e-5f);
+        mover->ProcessBuffStatus(0.4f);
+        EXPECT_EQ(mover->FindBuffStatus(kExtending), -1) << "the written slot ran out";
+
+        for (int32_t frame = 0; frame < 3; ++frame) mover->ProcessBuffStatus(0.1f);
+        mover->SetBuffStatus(kExtending, 0, 1);
+        ASSERT_EQ(mover->FindBuffStatus(kExtending), 0) << "a buff given again takes the first free slot";
+        mover->ProcessBuffStatus(0.6f);
+        EXPECT_EQ(mover->FindBuffStatus(kExtending), 0);
+        mover->ProcessBuffStatus(0.6f);
+        EXPECT_EQ(mover->FindBuffStatus(kExtending), -1) << "the buff given again ran out after its second";
+    }
+}
+
 TEST_F(CombatBuffTest, ALowerLevelNeitherReplacesNorExtendsTheSlot)
 {
     Load({Testing::BuffRow(kStacking, 0, 1, 1, 3, 10000, 2), Testing::BuffRow(kExtending, 0, 1, 1, 3, 20000, 1)});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(kStacking, 0, 1);
-    mover->GetBuffSlot(0)->remainTime = 4.0f;
+    mover->EditBuffSlot(0)->remainTime = 4.0f;
     mover->SetBuffStatus(kExtending, 0, 1);
     EXPECT_EQ(mover->GetBuffSlot(0)->buffId, kStacking);
     EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->remainTime, 4.0f);
