@@ -65,7 +65,7 @@ void CMyPacketBuffer::Update(float seconds, CQMSocket& socket)
     {
         const Slot* slot = Pop();
         const uint8_t* header = slot->GetHeader();
-        const size_t total = static_cast<size_t>(header[2] | (header[3] << 8));
+        const size_t total = XPacket::WireLengthAt(header);
         m_dispatch->InitFromReceived(header, header + XPacket::kHeaderSize, total - XPacket::kHeaderSize);
         socket.OnPacket(*m_dispatch);
     }

@@ -33,11 +33,6 @@ constexpr size_t kLogLineSize = 512;
 constexpr uint16_t kDisconnectTextId = 49613;
 constexpr int32_t kDisconnectBoxId = -1;
 
-uint16_t ImageLength(const uint8_t* image)
-{
-    return static_cast<uint16_t>(image[2] | (image[3] << 8));
-}
-
 std::unique_ptr<XPacket> NewHeldBatch()
 {
     auto batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
@@ -145,7 +140,7 @@ void CQMSocket::SendHeld()
     while (offset < held.size())
     {
         const uint8_t* image = held.data() + offset;
-        const uint16_t length = ImageLength(image);
+        const uint16_t length = XPacket::WireLengthAt(image);
         if (size_t{2} + length > XPacket::kMaxEncodedPayload)
         {
             auto alone = std::make_unique<XPacket>();

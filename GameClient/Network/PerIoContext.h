@@ -1,7 +1,10 @@
 #pragma once
 // One node of the receive queue: whole received messages back to back, header included, payload unscrambled.
+// The worker that fills it publishes its length and, once it is full, the node after it; the main thread reads
+// both without a lock.
 #include "Platform/OS/Socket.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +13,6 @@ struct PerIoContext
     OS::SocketHandle socket = OS::kInvalidSocket; // the socket whose messages it holds; none while free
     std::unique_ptr<uint8_t[]> data;
     int32_t capacity = 0;
-    int32_t readOffset = 0; // where the main thread's dispatch stands
-    int32_t used = 0;       // bytes of messages held
+    std::atomic<int32_t> used{0}; // bytes of messages published
+    std::atomic<PerIoContext*> next{nullptr};
 };

@@ -2,10 +2,9 @@
 
 #include "GameClient/Network/CProtocolSettings.h"
 #include "GameClient/Network/CScrambleKeyTable.h"
-#include "GameClient/Network/PerIoContext.h"
 #include "GameClient/Network/XOverLab.h"
 #include "GameClient/Network/XPacket.h"
-#include "GameClient/Network/XRecvQueueHalf.h"
+#include "GameClient/Network/XRecvQueue.h"
 #include "GameClient/Network/cIoContextPool.h"
 #include "Platform/OS/CompletionPort.h"
 
@@ -16,11 +15,6 @@ namespace
 {
 constexpr int32_t kConnectSucceeded = 0;
 constexpr int32_t kConnectFailed = -1;
-
-uint16_t LengthAt(const uint8_t* header)
-{
-    return static_cast<uint16_t>(header[2] | (header[3] << 8));
-}
 
 // The key table of the receive completion this worker runs, taken once at its start, so that its framing's check
 // of the keys and its unscrambling on the copy into the queue use one table though a connect may replace it.
@@ -46,10 +40,7 @@ bool XIOCPClient::Init(void* userData, const char* host, uint16_t port, size_t p
         return false;
     m_socket.Reset();
     m_contextPool = std::make_unique<cIoContextPool>(kContextBufferSize);
-    m_halfA = std::make_unique<XRecvQueueHalf>();
-    m_halfB = std::make_unique<XRecvQueueHalf>();
-    m_writeHalf = m_halfA.get();
-    m_readHalf = m_halfB.get();
+    m_queue = std::make_unique<XRecvQueue>(*m_contextPool);
     m_state = kStateConnecting;
     m_initialised = true;
     return true;
@@ -72,10 +63,7 @@ void XIOCPClient::Shutdown(uint32_t waitMilliseconds)
     CloseSocket();
     // Workers stop before the queue and pools they fill go away.
     XTCPSkeleton::Shutdown(waitMilliseconds);
-    m_writeHalf = nullptr;
-    m_readHalf = nullptr;
-    m_halfA.reset();
-    m_halfB.reset();
+    m_queue.reset();
     m_contextPool.reset();
     m_connectSucceeded = false;
     m_connectFailed = false;
@@ -304,7 +292,7 @@ XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes
     while (remaining >= XPacket::kHeaderSize)
     {
         uint8_t* message = buffer->data + offset;
-        const uint16_t length = LengthAt(message);
+        const uint16_t length = XPacket::WireLengthAt(message);
         if (length < XPacket::kHeaderSize)
             return {offset, kBlockShortLength};
         if (length > remaining)
@@ -328,10 +316,14 @@ bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framin
         BlockSocket(buffer, key, kBlockRecvPost);
         return false;
     }
-    if (!QueueMessages(key, buffer->data, framing.wholeBytes))
+    // The framing found the keys in the same table. The messages before a fault are queued all the same, and
+    // delivered before the loss is reported.
+    if (!m_queue->Append(buffer->data, framing.wholeBytes, *t_completionKeys, key->socket.load()))
     {
-        BlockSocket(buffer, key, m_writeHalf->nodes.size() >= XRecvQueueHalf::kMaxNodes ? kBlockQueueFull
-                                                                                         : kBlockNoNode);
+        const bool full = m_queue->IsFull();
+        if (full)
+            Log("<SOCKET> Socket Buffer Overflow ( %d )", static_cast<int32_t>(XRecvQueue::kMaxNodes - 1));
+        BlockSocket(buffer, key, full ? kBlockQueueFull : kBlockNoNode);
         return false;
     }
     // Messages before a fault are delivered; the fault then takes the socket down.
@@ -351,56 +343,6 @@ bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framin
         return false;
     }
     return true;
-}
-
-bool XIOCPClient::AddQueueNode(XSocket* key)
-{
-    XRecvQueueHalf& half = *m_writeHalf;
-    if (half.nodes.size() >= XRecvQueueHalf::kMaxNodes)
-    {
-        Log("<SOCKET> Socket Buffer Overflow ( %d )", static_cast<int32_t>(half.nodes.size() - 1));
-        return false;
-    }
-    PerIoContext* node = m_contextPool->GetIoContext();
-    if (!node)
-        return false;
-    node->socket = key->socket.load();
-    half.nodes.push_back(node);
-    half.room = static_cast<uint16_t>(node->capacity);
-    return true;
-}
-
-bool XIOCPClient::QueueMessages(XSocket* key, const uint8_t* messages, size_t size)
-{
-    XRecvQueueHalf& half = *m_writeHalf;
-    const CScrambleKeyTable& keys = *t_completionKeys;
-    size_t done = 0;
-    bool whole = true;
-    while (done < size)
-    {
-        // A message opens a new node when the last one has no room for it; its header is copied as it is and its
-        // payload unscrambled on the way in.
-        const uint8_t* message = messages + done;
-        const uint16_t length = LengthAt(message);
-        if ((half.nodes.empty() || half.room <= length) && !AddQueueNode(key))
-        {
-            whole = false;
-            break;
-        }
-        PerIoContext* node = half.nodes.back();
-        uint8_t* to = node->data.get() + node->used;
-        std::memcpy(to, message, XPacket::kHeaderSize);
-        // The framing found the key in the same table.
-        keys.ApplyCopy(message[0], message + XPacket::kHeaderSize, to + XPacket::kHeaderSize,
-                       length - XPacket::kHeaderSize);
-        node->used += length;
-        half.room = static_cast<uint16_t>(half.room - length);
-        done += length;
-    }
-    // The messages before a fault are queued all the same, and delivered before the loss is reported.
-    if (done > 0)
-        half.queued = true;
-    return whole;
 }
 
 void XIOCPClient::Process()
@@ -426,38 +368,25 @@ void XIOCPClient::Process()
         OnConnectFail();
     if (m_connectSucceeded.exchange(false))
         OnConnect();
-    // Messages that arrived whole before a fault are still delivered, then the loss is reported. A worker marks
-    // its messages queued before it marks the socket closed, so once the close is read here they are seen too;
-    // with neither, the step takes no lock that a worker's hand-over could be holding.
+    // Messages that arrived whole before a fault are still delivered, then the loss is reported. A worker publishes
+    // its messages before it marks the socket closed, so once the close is read here they are seen too.
     const bool closed = m_socket.closed.load();
-    if (closed || m_writeHalf->queued.load())
-        SwapAndDispatch();
+    DispatchQueued();
     if (closed && m_state.load() == kStateConnected)
         ReportLostConnection();
 }
 
-void XIOCPClient::SwapAndDispatch()
+void XIOCPClient::DispatchQueued()
 {
-    {
-        std::lock_guard guard(m_socket.lock);
-        std::swap(m_writeHalf, m_readHalf);
-    }
-    XRecvQueueHalf& half = *m_readHalf;
+    // What was published when the step began: messages that arrive meanwhile wait for the next step.
     XPacket& packet = *m_dispatchPacket;
-    for (PerIoContext* node : half.nodes)
+    for (size_t waiting = m_queue->Waiting(); waiting > 0; --waiting)
     {
-        const uint8_t* data = node->data.get();
-        while (node->readOffset + static_cast<int32_t>(XPacket::kHeaderSize) <= node->used)
-        {
-            const uint8_t* message = data + node->readOffset;
-            const uint16_t length = LengthAt(message);
-            packet.InitFromReceived(message, message + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
-            node->readOffset += length;
-            OnPacket(packet);
-        }
-        m_contextPool->ReleaseIoContext(node);
+        const uint8_t* message = m_queue->Take();
+        const uint16_t length = XPacket::WireLengthAt(message);
+        packet.InitFromReceived(message, message + XPacket::kHeaderSize, length - XPacket::kHeaderSize);
+        OnPacket(packet);
     }
-    half.Clear();
 }
 
 void XIOCPClient::OnDisConnect()

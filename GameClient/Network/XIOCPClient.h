@@ -1,10 +1,10 @@
 #pragma once
 // One outgoing connection on the completion port: the socket, the connect attempts (each on a short-lived
-// thread), the framing of received bytes into the double-buffered receive queue, and the per-frame step
-// that dispatches the queue on the main thread.
+// thread), the framing of received bytes into the receive queue, and the per-frame step that dispatches the
+// queue on the main thread.
 //
 // Threads: the workers run the receive completions (the framing, then the hand-over under the connection lock)
-// and the connect completions; everything a game class overrides (OnConnect, OnConnectFail, OnDisConnect,
+// and the connect completions; the main thread takes the queued messages without a lock; everything a game class overrides (OnConnect, OnConnectFail, OnDisConnect,
 // OnPacket) runs on the main thread inside Process, so game code never runs on a worker.
 #include "GameClient/Network/XSocket.h"
 #include "GameClient/Network/XTCPSkeleton.h"
@@ -19,7 +19,7 @@
 class CScrambleKeyTable;
 class XPacket;
 class cIoContextPool;
-struct XRecvQueueHalf;
+class XRecvQueue;
 
 class XIOCPClient : public XTCPSkeleton
 {
@@ -92,9 +92,7 @@ private:
     Framing FrameReceived(XOverLab* buffer, uint32_t bytes);
     // Under the connection lock: the whole messages unscrambled into the queue, then the fault or the next receive.
     bool HandOver(XSocket* key, XOverLab* buffer, const Framing& framing);
-    bool AddQueueNode(XSocket* key);
-    bool QueueMessages(XSocket* key, const uint8_t* messages, size_t size);
-    void SwapAndDispatch();
+    void DispatchQueued();
     void ReportLostConnection();
 
     std::mutex m_connectLock; // the connect thread's handle, and a connect completion against shutdown
@@ -111,9 +109,6 @@ private:
     // Replaced at a connect; a receive that is framing meanwhile finishes with the table it started with.
     std::atomic<std::shared_ptr<const CScrambleKeyTable>> m_keys;
     std::unique_ptr<cIoContextPool> m_contextPool;
-    std::unique_ptr<XRecvQueueHalf> m_halfA;
-    std::unique_ptr<XRecvQueueHalf> m_halfB;
-    XRecvQueueHalf* m_writeHalf = nullptr;
-    XRecvQueueHalf* m_readHalf = nullptr;
+    std::unique_ptr<XRecvQueue> m_queue;
     std::unique_ptr<XPacket> m_dispatchPacket;
 };

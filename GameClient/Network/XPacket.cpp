@@ -31,7 +31,7 @@ void XPacket::InitFromReceived(const uint8_t* header, const uint8_t* data, size_
         return;
     m_header.keyIndex = header[0];
     m_header.byte1 = header[1];
-    m_header.totalLength = static_cast<uint16_t>(header[2] | (header[3] << 8));
+    m_header.totalLength = WireLengthAt(header);
     m_header.byte4 = header[4];
     const size_t framed = m_header.totalLength >= kHeaderSize ? m_header.totalLength - kHeaderSize : 0;
     m_length = std::min(m_length, framed);

@@ -34,6 +34,9 @@ public:
     // Longest wide text a write accepts: its byte count 2 × n + 1 must stay a positive int16.
     static constexpr size_t kMaxWideChars = 16383;
 
+    // The length field of a message's header (the whole message, header included), little-endian at byte 2.
+    static uint16_t WireLengthAt(const uint8_t* header) { return static_cast<uint16_t>(header[2] | (header[3] << 8)); }
+
     // A request for (main, sub): payload = main, sub; position 2.
     XPacket(uint8_t main, uint8_t sub);
     // An empty received packet (no header, nothing to read) until InitFromReceived or CopyViewFrom.

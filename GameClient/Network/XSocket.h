@@ -10,7 +10,8 @@ struct XSocket
 {
     std::atomic<OS::SocketHandle> socket{OS::kInvalidSocket};
     std::atomic<bool> closed{false}; // shut down after an error, a protocol fault or the peer's close
-    // Held by a worker to hand a receive's messages to the receive queue and by the main thread to swap it.
+    // Held by a worker to hand a receive's messages to the receive queue and post the next receive, and to take
+    // the socket down.
     std::mutex lock;
 
     void Reset()

@@ -39,8 +39,8 @@ void cIoContextPool::ReleaseIoContext(PerIoContext* node)
 {
     std::lock_guard guard(m_lock);
     node->socket = -1;
-    node->readOffset = 0;
     node->used = 0;
+    node->next = nullptr;
     m_free.push_back(node);
 }
 

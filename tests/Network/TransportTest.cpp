@@ -254,6 +254,59 @@ TEST_F(TransportTest, ManyMessagesAcrossNodesKeepTheirOrder)
     }
 }
 
+TEST_F(TransportTest, MessagesFillingAQueueNodeToItsLastByteOrPastItKeepTheirOrder)
+{
+    // A queue node holds 65535 bytes of messages, headers included: a message that does not fit the rest of a node
+    // opens the next, and one of the greatest length the length field allows takes a node of its own. The steps
+    // run while the workers queue, so the main thread reads each node as it fills.
+    struct Case
+    {
+        const char* name;
+        std::vector<size_t> lengths;
+    };
+    const auto times = [](size_t count, size_t length, std::vector<size_t> after = {})
+    {
+        std::vector<size_t> lengths(count, length);
+        lengths.insert(lengths.end(), after.begin(), after.end());
+        return lengths;
+    };
+    const Case kCases[] = {
+        {"fifteen that fill a node to its last byte, then a short one", times(15, 4369, {20})},
+        {"fifteen of which the last is one byte too long for the node", times(15, 4370)},
+        {"the greatest length between short ones", {20, 65535, 20}},
+        {"the greatest length twice", {65535, 65535}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        ConnectAfresh();
+        Bytes stream;
+        for (size_t i = 0; i < c.lengths.size(); ++i)
+        {
+            const Bytes filler(c.lengths[i] - XPacket::kHeaderSize - 2 - 4, static_cast<uint8_t>(0x40 + i));
+            const Bytes frame = peer.Frame(9, 9, PeerFields().U32(static_cast<uint32_t>(i)).Raw(filler).Data(),
+                                           static_cast<uint8_t>(i % 8));
+            ASSERT_EQ(frame.size(), c.lengths[i]);
+            stream.insert(stream.end(), frame.begin(), frame.end());
+        }
+        ASSERT_TRUE(peer.SendRaw(stream));
+        ASSERT_TRUE(PumpUntilSeen(c.lengths.size()));
+        ASSERT_EQ(scene.seen.size(), c.lengths.size());
+        for (size_t i = 0; i < c.lengths.size(); ++i)
+        {
+            const std::vector<uint8_t>& fields = scene.seen[i].fields;
+            ASSERT_EQ(fields.size(), c.lengths[i] - XPacket::kHeaderSize - 2) << "message " << i;
+            EXPECT_EQ(fields[0] | (fields[1] << 8), static_cast<int>(i));
+            EXPECT_EQ(std::count(fields.begin() + 4, fields.end(), static_cast<uint8_t>(0x40 + i)),
+                      static_cast<std::ptrdiff_t>(fields.size() - 4))
+                << "message " << i << " arrives unscrambled";
+        }
+        EXPECT_EQ(DisconnectNotices(), 0);
+        socket->Disconnect();
+        EXPECT_TRUE(peer.WaitForDisconnect());
+    }
+}
+
 TEST_F(TransportTest, BadStreamsEndInOneClosedConnection)
 {
     struct Case

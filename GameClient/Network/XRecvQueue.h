@@ -1,0 +1,62 @@
+#pragma once
+// The receive queue: a chain of nodes that the workers fill and the main thread reads as they fill it. Workers
+// append one at a time (the connection lock orders them); the main thread takes messages without a lock, so
+// that its step never waits for a worker's copy or for the next receive that a worker posts.
+//
+// A worker publishes what it appended with a count of messages; the main thread takes at most what it saw
+// published, so a step ends though messages keep arriving, and a worker that publishes before it marks the
+// socket closed has its messages seen by a step that saw the close.
+#include "Platform/OS/Socket.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+class CScrambleKeyTable;
+class cIoContextPool;
+struct PerIoContext;
+
+class XRecvQueue
+{
+public:
+    static constexpr size_t kMaxNodes = 131072;
+
+    explicit XRecvQueue(cIoContextPool& pool);
+    ~XRecvQueue();
+    XRecvQueue(const XRecvQueue&) = delete;
+    XRecvQueue& operator=(const XRecvQueue&) = delete;
+
+    // Worker, one at a time: copies whole messages in, each payload unscrambled on the way with the key its
+    // header names (the framing checked that the table has it). False when a node could not be had: the
+    // messages before it are queued all the same.
+    bool Append(const uint8_t* messages, size_t size, const CScrambleKeyTable& keys, OS::SocketHandle socket);
+    bool IsFull() const { return m_nodes.load() >= kMaxNodes; }
+
+    // Main thread: the messages published and not yet taken, and the next of them (header first), valid until
+    // the next Take.
+    size_t Waiting() const { return m_published.load(std::memory_order_acquire) - m_taken; }
+    const uint8_t* Take();
+
+private:
+    // The worker's end, the main thread's end and what they share each on a cache line of its own: the two
+    // threads write their ends for every message.
+    static constexpr size_t kCacheLine = 64;
+
+    bool AddNode(OS::SocketHandle socket);
+    void Publish(PerIoContext& node, int32_t used, size_t messages);
+
+    cIoContextPool& m_pool;
+    // The last node and how much of it is filled, published or not.
+    alignas(kCacheLine) PerIoContext* m_tail = nullptr;
+    int32_t m_tailUsed = 0;
+    int32_t m_tailPublished = 0;
+    // The chain's first node, set once by the worker; the count of nodes; the messages published.
+    alignas(kCacheLine) std::atomic<PerIoContext*> m_first{nullptr};
+    std::atomic<size_t> m_nodes{0};
+    std::atomic<size_t> m_published{0};
+    // The node the main thread reads, where it stands in it and how much of it it last saw published.
+    alignas(kCacheLine) PerIoContext* m_readNode = nullptr;
+    int32_t m_readOffset = 0;
+    int32_t m_readUsed = 0;
+    size_t m_taken = 0;
+};
