@@ -78,13 +78,11 @@ std::vector<size_t> KeyOrder(const std::vector<int64_t>& keys)
 // The records of a table as they are read, each made by its read.
 template <class Record> using ReadRecords = std::vector<Record, ReadRecordAllocator<Record>>;
 
-// A file's records are nearly always in key order already, and are then kept as read (one pass finds it out);
-// otherwise they are put in order once.
-template <class Record> ReadRecords<Record> InKeyOrder(ReadRecords<Record> records)
+// A file's records are nearly always in key order already (the read finds it out, record by record) and are then
+// kept as read; otherwise they are put in order once.
+template <class Record> ReadRecords<Record> InKeyOrder(ReadRecords<Record> records, bool ascending)
 {
-    const auto notAscending = [](const Record& left, const Record& right)
-    { return TableRecordMap::KeyOf(left) >= TableRecordMap::KeyOf(right); };
-    if (std::adjacent_find(records.begin(), records.end(), notAscending) == records.end())
+    if (ascending)
         return records;
     std::vector<int64_t> keys;
     keys.reserve(records.size());
@@ -113,9 +111,15 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     // heap's end; the records point into it.
     reader.BeginTexts();
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
+    bool ascending = true;
+    int64_t lastKey = 0;
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
-        reader.ReadFields(read.emplace_back());
+        Record& record = read.emplace_back();
+        reader.ReadFields(record);
+        const int64_t key = TableRecordMap::KeyOf(record);
+        ascending = ascending && (i == 0 || key > lastKey);
+        lastKey = key;
     }
     std::ptrdiff_t moved = 0;
     TableFileReader::TextBlock texts = reader.TakeTexts(moved);
@@ -132,7 +136,7 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
                                  });
         }
     }
-    records.Assign(InKeyOrder(std::move(read)), std::move(texts));
+    records.Assign(InKeyOrder(std::move(read), ascending), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);
 }
 

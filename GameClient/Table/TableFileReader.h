@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -249,8 +250,14 @@ private:
     // after another allocates once for the largest and its bytes are never cleared before they are read over.
     void Reserve(size_t bytes, size_t kept);
 
-    // The whole file is read when it opens; the fields are then taken from memory.
-    std::unique_ptr<uint8_t[]> m_buffer;
+    // The whole file is read when it opens; the fields are then taken from memory. The buffer begins on a cache
+    // line: the kernel's copy of a file into memory that begins 16 bytes past one took three times as long.
+    static constexpr size_t kBufferAlignment = 64;
+    struct FreeBytes
+    {
+        void operator()(uint8_t* bytes) const { ::operator delete[](bytes, std::align_val_t{kBufferAlignment}); }
+    };
+    std::unique_ptr<uint8_t[], FreeBytes> m_buffer;
     size_t m_capacity = 0;
     size_t m_size = 0;
     size_t m_position = 0;
