@@ -1,6 +1,7 @@
 #include "GameClient/Table/GameTableManager.h"
 
 #include "GameClient/Table/MD5HexString.h"
+#include "GameClient/Table/ReadRecordAllocator.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/Table/TableFields.h"
 #include "GameClient/Table/TableFileReader.h"
@@ -74,23 +75,24 @@ std::vector<size_t> KeyOrder(const std::vector<int64_t>& keys)
     return kept;
 }
 
-// A file's records are nearly always in key order already, and are then kept as read (one pass finds it out);
-// otherwise they are put in order once.
-template <class Record> std::vector<Record> InKeyOrder(std::vector<Record> records)
+// The records of a table as they are read, each made by its read.
+template <class Record> using ReadRecords = std::vector<Record, ReadRecordAllocator<Record>>;
+
+// A file's records are nearly always in key order already (the read finds it out, record by record) and are then
+// kept as read; otherwise they are put in order once.
+template <class Record> ReadRecords<Record> InKeyOrder(ReadRecords<Record> records, bool ascending)
 {
-    const auto notAscending = [](const Record& left, const Record& right)
-    { return TableRecordMap::KeyOf(left) >= TableRecordMap::KeyOf(right); };
-    if (std::adjacent_find(records.begin(), records.end(), notAscending) == records.end())
+    if (ascending)
         return records;
     std::vector<int64_t> keys;
     keys.reserve(records.size());
     for (const Record& record : records)
         keys.push_back(TableRecordMap::KeyOf(record));
     const std::vector<size_t> order = KeyOrder(keys);
-    std::vector<Record> sorted;
+    ReadRecords<Record> sorted;
     sorted.reserve(order.size());
     for (const size_t place : order)
-        sorted.emplace_back() = std::move(records[place]);
+        sorted.push_back(std::move(records[place]));
     return sorted;
 }
 
@@ -101,16 +103,23 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     reader.Open(root, name, mode, false);
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
-    std::vector<Record> read;
+    static_assert(std::is_aggregate_v<Record>, "a record is made by its read (ReadRecordAllocator.h)");
+    ReadRecords<Record> read;
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
     // Every text of the table in one block, made after the records so that its cut gives its rest back at the
     // heap's end; the records point into it.
     reader.BeginTexts();
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
+    bool ascending = true;
+    int64_t lastKey = 0;
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
-        reader.ReadFields(read.emplace_back());
+        Record& record = read.emplace_back();
+        reader.ReadFields(record);
+        const int64_t key = TableRecordMap::KeyOf(record);
+        ascending = ascending && (i == 0 || key > lastKey);
+        lastKey = key;
     }
     std::ptrdiff_t moved = 0;
     TableFileReader::TextBlock texts = reader.TakeTexts(moved);
@@ -127,7 +136,7 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
                                  });
         }
     }
-    records.Assign(InKeyOrder(std::move(read)), std::move(texts));
+    records.Assign(InKeyOrder(std::move(read), ascending), std::move(texts));
     return GameTableManager::VerifyTrailer(reader);
 }
 

@@ -69,6 +69,41 @@ template <class Record> constexpr std::array<MemberShape, MemberCount<Record>()>
     return shapes;
 }
 
+// Whether the record's members are the listed ones alone, in the order listed: each lies where a record of the
+// listed members would place it (right after the member before it where its alignment allows, else after padding),
+// and the record is the size that such a record would be. The loader writes every listed member of a record and
+// nothing else (TableFileReader::ReadFields). A member left out of the list is found unless it lies where padding
+// would be.
+template <class Record> constexpr bool ListsEveryMember()
+{
+    const Record record{};
+    bool asListed = true;
+    size_t listedEnd = 0;
+    size_t alignment = 1;
+    auto io = [&](const auto&... members)
+    {
+        const void* last = nullptr;
+        const void* end = nullptr;
+        auto place = [&](const auto& member)
+        {
+            using Member = std::remove_cvref_t<decltype(member)>;
+            const size_t listed = (listedEnd + alignof(Member) - 1) / alignof(Member) * alignof(Member);
+            const void* address = static_cast<const void*>(&member);
+            if (last == nullptr)
+                asListed = asListed && address == static_cast<const void*>(&record);
+            else
+                asListed = asListed && address > last && (address == end) == (listed == listedEnd);
+            last = address;
+            end = static_cast<const void*>(&member + 1);
+            listedEnd = listed + sizeof(Member);
+            alignment = alignof(Member) > alignment ? alignof(Member) : alignment;
+        };
+        (place(members), ...);
+    };
+    Record::Fields(record, io);
+    return asListed && (listedEnd + alignment - 1) / alignment * alignment == sizeof(Record);
+}
+
 template <class Record> constexpr size_t GroupCount()
 {
     size_t count = 0;

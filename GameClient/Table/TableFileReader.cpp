@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include <fcntl.h>
@@ -151,7 +152,8 @@ void TableFileReader::Reserve(size_t bytes, size_t kept)
         return;
     }
     const size_t capacity = std::max(bytes, m_capacity * 2);
-    std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+    std::unique_ptr<uint8_t[], FreeBytes> grown(
+        static_cast<uint8_t*>(::operator new[](capacity, std::align_val_t{kBufferAlignment})));
     if (kept > 0)
     {
         std::memcpy(grown.get(), m_buffer.get(), kept);

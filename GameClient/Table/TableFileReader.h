@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -53,8 +54,8 @@ public:
     // Return the number of text bytes read, 0 when the count was out of range and the field was skipped.
     int32_t ReadWString(std::u16string& text, int32_t limit);
     int32_t ReadString(std::string& text, int32_t limit);
-    // The same for a record's text: into the table's text block while one is being collected (BeginTexts),
-    // else a copy of its own.
+    // The same for a record's text: into the table's text block while one is being collected (BeginTexts), where
+    // the text is taken to hold no block of its own, else a copy of its own.
     int32_t ReadTableText(TableText& text, int32_t limit);
     // The block of a table's texts, freed by free() as it is cut to its size by realloc().
     struct FreeUnits
@@ -63,7 +64,7 @@ public:
     };
     using TextBlock = std::unique_ptr<char16_t[], FreeUnits>;
     // Collects the records' texts of the table being read, from the file's place on: each text goes into one block
-    // as its length, its units and a terminator, and the field points at it (TableText::SetUnits). The block is
+    // as its length, its units and a terminator, and the field points at it (TableText::StartAt). The block is
     // made at once for the most texts the file's remaining bytes can hold, so that it never grows. TakeTexts ends
     // the collection and gives the block cut to its size, and in `moved` how far the cut moved it (in bytes; 0
     // unless the allocator moved it), which the fields must then be moved by (TableText::Move).
@@ -72,9 +73,13 @@ public:
 
     // Reads every field of a record in file order, by the groups of its fields found when the program is built
     // (TableFieldRuns.h): a run of fixed-width fields takes one bounds check and one copy, a text its own read (the
-    // table load's inner loop).
+    // table load's inner loop). Every member of the record is written whatever it held, each by its read (zero when
+    // the file's end cuts it), so that the record need not be made zero first (ReadRecordAllocator.h); only the
+    // padding between members is left as it was. A text is taken to hold no block of its own: the storage of a
+    // record not yet made, or a record whose texts are empty.
     template <class Record> void ReadFields(Record& record)
     {
+        static_assert(TableFields::ListsEveryMember<Record>(), "a record's Fields lists every member, in order");
         auto io = [this](auto&... members)
         {
             this->ReadGroups<Record>(std::tie(members...),
@@ -120,13 +125,9 @@ private:
     [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
     {
         int16_t count = 0;
-        if (!Take(&count, sizeof(count)))
+        if (!Take(&count, sizeof(count)) || count <= 0 || count > limit || count > kMaxTextLimit)
         {
-            text.SetUnits(nullptr);
-            return 0;
-        }
-        if (count <= 0 || count > limit || count > kMaxTextLimit)
-        {
+            TableText::StartAt(&text, nullptr);
             return 0;
         }
         const size_t units = static_cast<size_t>(count);
@@ -134,7 +135,7 @@ private:
         if (m_size - m_position < bytes)
         {
             m_position = m_size;
-            text.SetUnits(nullptr);
+            TableText::StartAt(&text, nullptr);
             return 0;
         }
         char16_t* place = m_textEnd;
@@ -157,12 +158,12 @@ private:
         m_sum = TableSum::Add(m_sum, sum);
         if (length == 0)
         {
-            text.SetUnits(nullptr);
+            TableText::StartAt(&text, nullptr);
             return static_cast<int32_t>(bytes);
         }
         place[0] = static_cast<char16_t>(length);
         place[1 + length] = u'\0';
-        text.SetUnits(place);
+        TableText::StartAt(&text, place);
         m_textEnd += length + 2;
         return static_cast<int32_t>(bytes);
     }
@@ -204,7 +205,7 @@ private:
                 if (m_collectingTexts)
                     this->CollectText(text, limit);
                 else
-                    this->ReadTableText(text, limit);
+                    this->ReadTableText(*std::construct_at(&text), limit);
             };
             TableFields::VisitField(std::get<First>(members), read);
         }
@@ -249,8 +250,14 @@ private:
     // after another allocates once for the largest and its bytes are never cleared before they are read over.
     void Reserve(size_t bytes, size_t kept);
 
-    // The whole file is read when it opens; the fields are then taken from memory.
-    std::unique_ptr<uint8_t[]> m_buffer;
+    // The whole file is read when it opens; the fields are then taken from memory. The buffer begins on a cache
+    // line: the kernel's copy of a file into memory that begins 16 bytes past one took three times as long.
+    static constexpr size_t kBufferAlignment = 64;
+    struct FreeBytes
+    {
+        void operator()(uint8_t* bytes) const { ::operator delete[](bytes, std::align_val_t{kBufferAlignment}); }
+    };
+    std::unique_ptr<uint8_t[], FreeBytes> m_buffer;
     size_t m_capacity = 0;
     size_t m_size = 0;
     size_t m_position = 0;

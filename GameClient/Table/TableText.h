@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -123,11 +124,11 @@ public:
 
     // The loader's side. A table's block is made at its largest before its texts are read and never grows, so a
     // text points at its units there as soon as they are read; should the block move when it is cut to its size,
-    // Move shifts each text by the block's move.
-    void SetUnits(const char16_t* units)
+    // Move shifts each text by the block's move. StartAt makes the text in a record being read, storage that holds
+    // no text yet, on its units in the block (null for an empty text).
+    static void StartAt(TableText* place, const char16_t* units)
     {
-        Release();
-        m_bits = reinterpret_cast<uintptr_t>(units);
+        std::construct_at(place)->m_bits = reinterpret_cast<uintptr_t>(units);
     }
     void Move(std::ptrdiff_t bytes)
     {

@@ -14,10 +14,12 @@ class TableRecordMap
 {
 public:
     // Takes the records of a table in ascending key order, each key once, and the block their texts point into.
-    template <class Record, class Texts> void Assign(std::vector<Record> records, Texts texts)
+    template <class Record, class Allocator, class Texts>
+    void Assign(std::vector<Record, Allocator> records, Texts texts)
     {
-        auto* block = new Held<Record, Texts>{std::move(records), std::move(texts)};
-        m_block = Block(block, [](void* held) { delete static_cast<Held<Record, Texts>*>(held); });
+        using Kept = Held<std::vector<Record, Allocator>, Texts>;
+        auto* block = new Kept{std::move(records), std::move(texts)};
+        m_block = Block(block, [](void* held) { delete static_cast<Kept*>(held); });
         m_first = reinterpret_cast<const char*>(block->records.data());
         m_count = block->records.size();
         m_stride = sizeof(Record);
@@ -42,9 +44,9 @@ public:
 private:
     using Block = std::unique_ptr<void, void (*)(void*)>;
     // The records and the block their texts point into.
-    template <class Record, class Texts> struct Held
+    template <class Records, class Texts> struct Held
     {
-        std::vector<Record> records;
+        Records records;
         Texts texts;
     };
 

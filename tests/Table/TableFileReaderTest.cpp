@@ -401,7 +401,8 @@ TEST_F(TableFileReaderTest, EveryTruncationOfAFileFailsItsCheck)
 
 // A record whose fixed-width fields are split by padding (before `value`) and by a text: the loader reads it by
 // its runs of fields that lie back to back, and a file cut anywhere, inside a run too, leaves the record as the
-// same fields read one at a time leave it, with the same sum.
+// same fields read one at a time leave a fresh one, with the same sum, whatever the record held before (the loader
+// reads into storage that it does not make zero first).
 struct SplitRecord
 {
     uint32_t id = 0;
@@ -448,10 +449,18 @@ TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHo
     TableFileWriter writer;
     writer.WriteRecord(written);
     const std::string whole = writer.Finish();
+    SplitRecord held;
+    held.id = 0x5A5A5A5Au;
+    held.flag = 0x5A;
+    held.kind = 0x5A;
+    held.value = 0x5A5A5A5Au;
+    held.pair = {0x5A5A, 0x5A5A};
+    held.scale = 5.5f;
+    held.last = 0x5A;
     for (size_t size = 0; size <= whole.size(); ++size)
     {
         SCOPED_TRACE(size);
-        SplitRecord byRuns;
+        SplitRecord byRuns = held;
         Open(whole.substr(0, size)).ReadFields(byRuns);
         const int64_t sum = m_reader.GetSum();
         const SplitRecord oneByOne = ReadOneByOne(Open(whole.substr(0, size)));
