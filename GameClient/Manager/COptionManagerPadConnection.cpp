@@ -31,7 +31,7 @@ void ShowPadBox(MessageBoxDialog_cl& box, uint16_t textId, MessageBoxCallback ca
 bool ConfigureCurrentScenePad(int32_t)
 {
     SceneManager& scenes = SceneManager::GetInstance();
-    if (!scenes.IsCurrentScene("LoginScene") && !scenes.IsCurrentScene("PlayScene")) return true;
+    if (!scenes.IsCurrentScene("LoginScene") && !scenes.IsPlaySceneCurrent()) return true;
     auto* scene = dynamic_cast<AbstractScene*>(scenes.GetCurrentScene());
     if (scene && scene->IsActive()) scene->ConfigureGamePad();
     return true;

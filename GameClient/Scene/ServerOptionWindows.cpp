@@ -1,6 +1,5 @@
 #include "GameClient/Scene/ServerOptionWindows.h"
 
-#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -18,7 +17,7 @@ bool ServerOptionWindows::HasPanel() const
 
 bool ServerOptionWindows::IsPlaySceneCurrent() const
 {
-    return SceneManager::GetInstance().IsCurrentScene(PlayScene::kName);
+    return SceneManager::GetInstance().IsPlaySceneCurrent();
 }
 
 void ServerOptionWindows::EnableDialogContents(int32_t dialogType, int32_t optionId, uint8_t value)

@@ -332,7 +332,7 @@ bool GlobalKeyHost::IsRoomEnterRequestBlocked() const
 
 bool GlobalKeyHost::IsPlayScene() const
 {
-    return SceneManager::GetInstance().IsCurrentScene("PlayScene");
+    return SceneManager::GetInstance().IsPlaySceneCurrent();
 }
 
 bool GlobalKeyHost::IsDistrict() const

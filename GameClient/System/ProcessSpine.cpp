@@ -540,7 +540,7 @@ void StartWorldAndClocks()
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
     COptionManager::GetInstance().SetScreenModeView(&ScreenModeView::GetInstance());
     CHelperDatacontroller::GetInstance().SetPlaySceneQuery(
-        [] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
+        [] { return SceneManager::GetInstance().IsPlaySceneCurrent(); });
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -559,7 +559,7 @@ void StartWorldAndClocks()
             return scene ? scene->GetSystemEventValue(kRecordCardBonusEvent) : 0;
         });
     CashShopUI_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentSceneActive("PlayScene"); });
-    PartySearchDialog_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
+    PartySearchDialog_cl::SetPlaySceneQuery([] { return SceneManager::GetInstance().IsPlaySceneCurrent(); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     // A waiting player the server no longer knows leaves the party board: the one its sheet was asked for.

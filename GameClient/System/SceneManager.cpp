@@ -280,7 +280,7 @@ void SceneManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (sender == &world.OnZoneLoaded)
     {
         // A zone that arrives during play may be the one a zone-loading delay waits for.
-        if (IsCurrentScene(PlayScene::kName))
+        if (IsPlaySceneCurrent())
             if (auto* play = dynamic_cast<GameCommonScene*>(m_currentScene)) play->DoZoneLoadingScreenDelayFinish();
     }
     else if (sender == &world.OnSceneLoaded)

@@ -177,10 +177,13 @@ void CMoverEx::RefreshBuffEffects(int32_t index)
     }
     // Of the brooch-set buffs only the first whose effects are to be shown keeps them.
     bool shownTaken = false;
+    // Each slot is read first and taken for writing only when it holds a buff, so that the count-down's marks
+    // stay on the slots in use.
     for (int32_t i = 0; i < kBuffSlotCount; ++i)
     {
+        const tagBUFF_STATE& held = *GetBuffSlot(i);
+        if (!held.IsUsed() || !CMyBroachManager::IsBroachSetBuff(held.buffId)) continue;
         tagBUFF_STATE& slot = *EditBuffSlot(i);
-        if (!slot.IsUsed() || !CMyBroachManager::IsBroachSetBuff(slot.buffId)) continue;
         const bool shown = !shownTaken && slot.effectShown != 0;
         shownTaken = shownTaken || shown;
         const tb_Buff* row = tables.FindBuff(slot.buffId);
@@ -197,9 +200,10 @@ void CMoverEx::ReattachBuffEffects()
     GameTableManager& tables = *GameTableManager::GetInstance();
     for (int32_t i = 0; i < kBuffSlotCount; ++i)
     {
-        tagBUFF_STATE& slot = *EditBuffSlot(i);
-        const tb_Buff* row = slot.IsUsed() ? tables.FindBuff(slot.buffId) : nullptr;
+        const tagBUFF_STATE& held = *GetBuffSlot(i);
+        const tb_Buff* row = held.IsUsed() ? tables.FindBuff(held.buffId) : nullptr;
         if (!row) continue;
+        tagBUFF_STATE& slot = *EditBuffSlot(i);
         RemoveBuffEffects(*this, slot);
         for (size_t pair = 0; pair < 3; ++pair)
             if (row->effectPairs[pair * 2] != 0)

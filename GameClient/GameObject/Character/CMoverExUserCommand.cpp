@@ -4,7 +4,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/EventDirectionManager.h"
-#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -101,7 +100,7 @@ void SetSkillAction(CMoverEx& mover, int32_t a, int32_t)
 // The counter-attack window of the action; an open one holds the character in the air.
 void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
 {
-    if (!SceneManager::GetInstance().IsCurrentScene(PlayScene::kName)) return;
+    if (!SceneManager::GetInstance().IsPlaySceneCurrent()) return;
     mover.CounterStance().SetWindow(static_cast<uint8_t>(a), AsFloat(b));
     if (a != 1) return;
     mover.SendMoverMessage(1, 0.0f);

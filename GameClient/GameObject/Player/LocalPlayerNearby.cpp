@@ -228,7 +228,7 @@ bool LocalPlayerNearby::UseNearbyInteractiveObject()
                                      : nullptr;
     if (!object || m_owner.IsStatus(OBJ_STATUS_DIE) || m_owner.IsStatus(OBJ_STATUS_DEATH)) return false;
     VInterActionBox* box = object->GetBox();
-    if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
+    if (!box || !SceneManager::GetInstance().IsPlaySceneCurrent()) return false;
     if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object->IsVisibleFromMyPlayer())
         return false;
     if (box->CheckState(VInterActionBox::kEventStateFinished) || box->IsBoxState(VInterActionBox::kBoxStateClosed))
