@@ -82,18 +82,21 @@ template <class Record> constexpr bool ListsEveryMember()
     size_t alignment = 1;
     auto io = [&](const auto&... members)
     {
-        const void* last = nullptr;
+        // Addresses are only compared for equality: a constant expression may not order two members' addresses
+        // as untyped pointers (clang refuses it), and a member out of order is found all the same, where it does
+        // not lie right after the member listed before it or where the size no longer adds up.
+        bool first = true;
         const void* end = nullptr;
         auto place = [&](const auto& member)
         {
             using Member = std::remove_cvref_t<decltype(member)>;
             const size_t listed = (listedEnd + alignof(Member) - 1) / alignof(Member) * alignof(Member);
             const void* address = static_cast<const void*>(&member);
-            if (last == nullptr)
+            if (first)
                 asListed = asListed && address == static_cast<const void*>(&record);
             else
-                asListed = asListed && address > last && (address == end) == (listed == listedEnd);
-            last = address;
+                asListed = asListed && (address == end) == (listed == listedEnd);
+            first = false;
             end = static_cast<const void*>(&member + 1);
             listedEnd = listed + sizeof(Member);
             alignment = alignof(Member) > alignment ? alignof(Member) : alignment;

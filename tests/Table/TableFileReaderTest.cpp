@@ -418,6 +418,34 @@ struct SplitRecord
     bool operator==(const SplitRecord&) const = default;
 };
 
+// The loader writes only the listed members of storage that it does not make zero first, so a record whose list
+// leaves a member out, or lists its members out of order, must not compile into a load.
+struct UnlistedMemberRecord
+{
+    uint32_t id = 0;
+    uint32_t cache = 0;
+    uint32_t value = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.value); };
+};
+struct UnlistedLastMemberRecord
+{
+    uint32_t id = 0;
+    uint32_t cache = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id); };
+};
+struct OutOfOrderRecord
+{
+    uint8_t flag = 0;
+    uint32_t id = 0;
+    uint8_t kind = 0;
+    uint32_t value = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.flag, r.value, r.kind, r.id); };
+};
+static_assert(TableFields::ListsEveryMember<SplitRecord>());
+static_assert(!TableFields::ListsEveryMember<UnlistedMemberRecord>());
+static_assert(!TableFields::ListsEveryMember<UnlistedLastMemberRecord>());
+static_assert(!TableFields::ListsEveryMember<OutOfOrderRecord>());
+
 SplitRecord ReadOneByOne(TableFileReader& reader)
 {
     SplitRecord record;
