@@ -1,8 +1,8 @@
 #pragma once
 // An I/O completion port over epoll. Sockets are associated with a completion key; receives and sends are
 // posted with the caller's Overlapped record and complete later, on whichever thread waits in
-// GetQueuedCompletion, as (success, bytes, key, overlapped). A 0-byte successful receive means the peer
-// closed. Operations still pending when their socket is closed complete as aborted. Post() queues a
+// GetQueuedCompletion, as (success, bytes, key, overlapped), unless a receive's caller asks for the bytes that
+// are there already at once. A 0-byte successful receive means the peer closed. Operations still pending when their socket is closed complete as aborted. Post() queues a
 // completion of the caller's own making (the close and stop markers of the worker loop).
 //
 // One internal thread waits on epoll and performs the non-blocking reads and writes; completions are
