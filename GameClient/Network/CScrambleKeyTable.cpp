@@ -17,7 +17,7 @@ void CScrambleKeyTable::SpreadKeys()
 {
     m_spread.resize(m_entries.size());
     for (size_t index = 0; index < m_entries.size(); ++index)
-        for (size_t i = 0; i < kSpreadBytes; ++i)
+        for (size_t i = 0; i < m_spread[index].size(); ++i)
             m_spread[index][i] = m_entries[index][i % 3];
 }
 
@@ -26,32 +26,61 @@ bool CScrambleKeyTable::Apply(uint8_t keyIndex, uint8_t* data, size_t size) cons
     return ApplyCopy(keyIndex, data, data, size);
 }
 
+namespace
+{
+uint64_t LoadWord(const uint8_t* from)
+{
+    uint64_t word;
+    std::memcpy(&word, from, sizeof(word));
+    return word;
+}
+
+void XorWord(const uint8_t* from, uint8_t* to, uint64_t key)
+{
+    const uint64_t word = LoadWord(from) ^ key;
+    std::memcpy(to, &word, sizeof(word));
+}
+} // namespace
+
 bool CScrambleKeyTable::ApplyCopy(uint8_t keyIndex, const uint8_t* from, uint8_t* to, size_t size) const
 {
     if (!HasKey(keyIndex))
         return false;
     const Spread& spread = m_spread[keyIndex];
-    // Held in locals: the stores go through byte pointers, which could otherwise alias the key.
-    uint64_t key[3];
-    std::memcpy(key, spread.data(), sizeof(key));
+    // Held in locals (registers): the stores go through byte pointers, which could otherwise alias the key.
+    const uint64_t key0 = LoadWord(spread.data());
+    const uint64_t key1 = LoadWord(spread.data() + 8);
+    const uint64_t key2 = LoadWord(spread.data() + 16);
     size_t i = 0;
     for (; i + kSpreadBytes <= size; i += kSpreadBytes)
     {
-        uint64_t words[3];
-        std::memcpy(words, from + i, sizeof(words));
-        words[0] ^= key[0];
-        words[1] ^= key[1];
-        words[2] ^= key[2];
-        std::memcpy(to + i, words, sizeof(words));
+        XorWord(from + i, to + i, key0);
+        XorWord(from + i + 8, to + i + 8, key1);
+        XorWord(from + i + 16, to + i + 16, key2);
     }
     // The rest is shorter than a spread and starts at its beginning: its whole words take the key's words in order.
     size_t word = 0;
-    for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t), ++word)
+    if (i + sizeof(uint64_t) <= size)
     {
-        uint64_t value;
-        std::memcpy(&value, from + i, sizeof(value));
-        value ^= key[word];
-        std::memcpy(to + i, &value, sizeof(value));
+        XorWord(from + i, to + i, key0);
+        i += sizeof(uint64_t);
+        word = 1;
+        if (i + sizeof(uint64_t) <= size)
+        {
+            XorWord(from + i, to + i, key1);
+            i += sizeof(uint64_t);
+            word = 2;
+        }
+    }
+    if (i == size)
+        return true;
+    // A copy of at least a word ends with the word that ends where it ends: the bytes it takes again are read
+    // from the source, so they come out the same (in place they would be XORed twice, so bytes are taken there).
+    if (from != to && size >= sizeof(uint64_t))
+    {
+        const size_t at = size - sizeof(uint64_t);
+        XorWord(from + at, to + at, LoadWord(spread.data() + at % kSpreadBytes));
+        return true;
     }
     for (size_t k = word * sizeof(uint64_t); i < size; ++i, ++k)
         to[i] = static_cast<uint8_t>(from[i] ^ spread[k]);

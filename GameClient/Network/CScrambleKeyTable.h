@@ -29,9 +29,10 @@ public:
 
 private:
     // A key repeated over 24 bytes, the first length that both the 3-byte key and 8-byte words divide, so the
-    // bulk of a message is XORed a word at a time.
+    // bulk of a message is XORed a word at a time; and a word further, so that a word of the key can be read at
+    // any of its 24 phases (the last word of a copy, which ends where the message ends).
     static constexpr size_t kSpreadBytes = 24;
-    using Spread = std::array<uint8_t, kSpreadBytes>;
+    using Spread = std::array<uint8_t, kSpreadBytes + sizeof(uint64_t)>;
     void SpreadKeys();
 
     std::vector<Entry> m_entries;

@@ -269,15 +269,21 @@ bool XIOCPClient::OnRecv(XSocket* key, XOverLab* buffer, uint32_t bytes)
         return false;
     }
     // The buffer is this completion's own until it is posted again, so its framing runs outside the lock; the
-    // messages are unscrambled on their copy into the receive queue, in one pass over them.
-    t_completionKeys = m_keys.load();
-    const Framing framing = FrameReceived(buffer, bytes);
+    // messages are unscrambled on their copy into the receive queue, in one pass over them. Bytes that the next
+    // receive finds there at once are framed by this worker in turn, without a trip through the port's queue and
+    // the wake-up of another worker for it.
     bool handedOver = false;
+    do
     {
-        std::lock_guard guard(key->lock);
-        handedOver = HandOver(key, buffer, framing);
-    }
-    t_completionKeys.reset();
+        t_completionKeys = m_keys.load();
+        const Framing framing = FrameReceived(buffer, bytes);
+        bytes = 0;
+        {
+            std::lock_guard guard(key->lock);
+            handedOver = HandOver(key, buffer, framing, bytes);
+        }
+        t_completionKeys.reset();
+    } while (bytes > 0);
     return handedOver;
 }
 
@@ -308,7 +314,7 @@ XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes
     return {offset, kFramingWhole};
 }
 
-bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framing)
+bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framing, uint32_t& takenAtOnce)
 {
     if (framing.overflow)
     {
@@ -337,7 +343,7 @@ bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framin
     if (framing.wholeBytes > 0 && remaining > 0)
         std::memmove(buffer->data, buffer->data + framing.wholeBytes, remaining);
     buffer->count = static_cast<uint32_t>(remaining);
-    if (!XRecv(buffer))
+    if (!XRecv(buffer, &takenAtOnce))
     {
         BlockSocket(nullptr, key, kBlockRecvPost);
         return false;

@@ -90,8 +90,9 @@ private:
         bool overflow = false;
     };
     Framing FrameReceived(XOverLab* buffer, uint32_t bytes);
-    // Under the connection lock: the whole messages unscrambled into the queue, then the fault or the next receive.
-    bool HandOver(XSocket* key, XOverLab* buffer, const Framing& framing);
+    // Under the connection lock: the whole messages unscrambled into the queue, then the fault or the next receive
+    // (takenAtOnce: the bytes that receive found there at once, in the same buffer, for this worker to frame).
+    bool HandOver(XSocket* key, XOverLab* buffer, const Framing& framing, uint32_t& takenAtOnce);
     void DispatchQueued();
     void ReportLostConnection();
 

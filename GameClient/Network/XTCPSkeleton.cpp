@@ -9,7 +9,7 @@ namespace
 constexpr int kErrorNotSocket = 10038;
 } // namespace
 
-bool XTCPSkeleton::XRecv(XOverLab* buffer)
+bool XTCPSkeleton::XRecv(XOverLab* buffer, uint32_t* takenAtOnce)
 {
     if (!buffer)
     {
@@ -18,7 +18,7 @@ bool XTCPSkeleton::XRecv(XOverLab* buffer)
     }
     OS::CompletionPort* port = GetPort();
     if (!port || !port->Receive(buffer->socket, &buffer->overlapped, buffer->data + buffer->count,
-                                buffer->capacity - buffer->count))
+                                buffer->capacity - buffer->count, takenAtOnce))
     {
         Log("XTCPSkeleton::XRecv Failed %d", kErrorNotSocket);
         FreeXIO(buffer);

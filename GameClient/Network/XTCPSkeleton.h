@@ -9,7 +9,8 @@ public:
 
 protected:
     // Receives into the buffer's free room after its count bytes. On failure the buffer is back in the pool.
-    bool XRecv(XOverLab* buffer);
+    // With takenAtOnce, bytes that are there already are the caller's at once (see CompletionPort::Receive).
+    bool XRecv(XOverLab* buffer, uint32_t* takenAtOnce = nullptr);
     // Sends the buffer's count bytes. On failure the buffer is back in the pool.
     bool XSend(XOverLab* buffer);
 };

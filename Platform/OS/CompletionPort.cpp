@@ -120,8 +120,11 @@ bool CompletionPort::Associate(SocketHandle socket, uintptr_t key)
     return true;
 }
 
-bool CompletionPort::Receive(SocketHandle socket, Overlapped* overlapped, uint8_t* buffer, size_t size)
+bool CompletionPort::Receive(SocketHandle socket, Overlapped* overlapped, uint8_t* buffer, size_t size,
+                             uint32_t* takenAtOnce)
 {
+    if (takenAtOnce)
+        *takenAtOnce = 0;
     std::lock_guard guard(m_lock);
     const auto found = m_channels.find(socket);
     if (found == m_channels.end() || found->second.hasReceive)
@@ -129,7 +132,7 @@ bool CompletionPort::Receive(SocketHandle socket, Overlapped* overlapped, uint8_
     Channel& channel = found->second;
     channel.hasReceive = true;
     channel.receive = Operation{overlapped, buffer, size, 0};
-    TryReceive(socket, channel);
+    TryReceive(socket, channel, takenAtOnce);
     return true;
 }
 
@@ -163,7 +166,7 @@ void CompletionPort::CloseSocket(SocketHandle socket)
     OS::CloseSocket(socket);
 }
 
-void CompletionPort::TryReceive(SocketHandle socket, Channel& channel)
+void CompletionPort::TryReceive(SocketHandle socket, Channel& channel, uint32_t* takenAtOnce)
 {
     if (!channel.hasReceive)
         return;
@@ -175,6 +178,11 @@ void CompletionPort::TryReceive(SocketHandle socket, Channel& channel)
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
         channel.hasReceive = false;
+        if (got > 0 && takenAtOnce)
+        {
+            *takenAtOnce = static_cast<uint32_t>(got);
+            return;
+        }
         Complete(got >= 0, false, got > 0 ? static_cast<uint32_t>(got) : 0, channel.key, channel.receive.overlapped);
         return;
     }

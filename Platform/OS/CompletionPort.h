@@ -1,8 +1,8 @@
 #pragma once
 // An I/O completion port over epoll. Sockets are associated with a completion key; receives and sends are
 // posted with the caller's Overlapped record and complete later, on whichever thread waits in
-// GetQueuedCompletion, as (success, bytes, key, overlapped). A 0-byte successful receive means the peer
-// closed. Operations still pending when their socket is closed complete as aborted. Post() queues a
+// GetQueuedCompletion, as (success, bytes, key, overlapped), unless a receive's caller asks for the bytes that
+// are there already at once. A 0-byte successful receive means the peer closed. Operations still pending when their socket is closed complete as aborted. Post() queues a
 // completion of the caller's own making (the close and stop markers of the worker loop).
 //
 // One internal thread waits on epoll and performs the non-blocking reads and writes; completions are
@@ -46,7 +46,11 @@ public:
     // Makes the socket non-blocking and delivers its completions with this key.
     bool Associate(SocketHandle socket, uintptr_t key);
     // At most one receive per socket is pending; false when the socket is not associated or already has one.
-    bool Receive(SocketHandle socket, Overlapped* overlapped, uint8_t* buffer, size_t size);
+    // With takenAtOnce, bytes that are there already are the caller's at once, their count in *takenAtOnce and no
+    // completion queued, so that the caller goes on with them itself; otherwise *takenAtOnce is 0 and the receive
+    // completes as any other (the peer's close and a failure always do).
+    bool Receive(SocketHandle socket, Overlapped* overlapped, uint8_t* buffer, size_t size,
+                 uint32_t* takenAtOnce = nullptr);
     // Sends complete in the order they were posted, each once all its bytes are written.
     bool Send(SocketHandle socket, Overlapped* overlapped, const uint8_t* data, size_t size);
     // Takes the socket off the port (its pending operations complete as aborted) and closes it.
@@ -79,7 +83,7 @@ private:
 
     void PollLoop();
     // Both run with m_lock held.
-    void TryReceive(SocketHandle socket, Channel& channel);
+    void TryReceive(SocketHandle socket, Channel& channel, uint32_t* takenAtOnce = nullptr);
     void TrySend(SocketHandle socket, Channel& channel);
     void AbortAll(Channel& channel);
     void Complete(bool ok, bool aborted, uint32_t bytes, uintptr_t key, Overlapped* overlapped);

@@ -297,7 +297,8 @@ TEST(XPacketTest, ScramblingTwiceIsTheIdentity)
 }
 
 // The receive path copies and unscrambles in one pass a word at a time; every length, with the word blocks and
-// the tail at every place, and a source and destination at odd addresses, must give byte i ^ key[i mod 3].
+// the tail at every place, and a source and destination at odd addresses, must give byte i ^ key[i mod 3] and
+// write nothing on either side of the destination (the last word of a copy ends where the copy ends).
 TEST(XPacketTest, CopyingUnscrambleGivesEachByteXoredWithTheKeyByteOfItsPlace)
 {
     const CScrambleKeyTable keys;
@@ -307,15 +308,16 @@ TEST(XPacketTest, CopyingUnscrambleGivesEachByteXoredWithTheKeyByteOfItsPlace)
         for (size_t size = 0; size <= 80; ++size)
         {
             SCOPED_TRACE(::testing::Message() << "key " << int{index} << ", size " << size);
-            Bytes from(size + 1), to(size + 3, 0xEE);
+            Bytes from(size + 1), to(size + 6, 0xEE);
             for (size_t i = 0; i < from.size(); ++i)
                 from[i] = static_cast<uint8_t>(i * 13 + 1);
             Bytes expected(size);
             for (size_t i = 0; i < size; ++i)
                 expected[i] = static_cast<uint8_t>(from[i + 1] ^ key[i % 3]);
             ASSERT_TRUE(keys.ApplyCopy(index, from.data() + 1, to.data() + 3, size));
-            EXPECT_EQ(Bytes(to.begin() + 3, to.end()), expected);
+            EXPECT_EQ(Bytes(to.begin() + 3, to.end() - 3), expected);
             EXPECT_EQ(Bytes(to.begin(), to.begin() + 3), (Bytes{0xEE, 0xEE, 0xEE}));
+            EXPECT_EQ(Bytes(to.end() - 3, to.end()), (Bytes{0xEE, 0xEE, 0xEE}));
             Bytes inPlace(from.begin() + 1, from.end());
             ASSERT_TRUE(keys.Apply(index, inPlace.data(), inPlace.size()));
             EXPECT_EQ(inPlace, expected);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,36 @@ TEST_F(CompletionPortTest, AReceiveCompletesWithTheBytesThatArrived)
     EXPECT_EQ(done.key, kKey);
     EXPECT_EQ(done.overlapped, &first);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 3), "abc");
+}
+
+TEST_F(CompletionPortTest, BytesAlreadyThereAreTheCallersAtOnceAndTheRestCompletesAsUsual)
+{
+    uint8_t buffer[64] = {};
+    uint32_t taken = 99;
+    ASSERT_EQ(::write(pair[1], "abc", 3), 3);
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer), &taken));
+    EXPECT_EQ(taken, 3u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 3), "abc");
+    EXPECT_EQ(port.GetQueuedCount(), 0u) << "what was taken at once is not a completion as well";
+
+    // Nothing there: the receive stays pending and completes with what arrives.
+    ASSERT_TRUE(port.Receive(pair[0], &second, buffer, sizeof(buffer), &taken));
+    EXPECT_EQ(taken, 0u);
+    ASSERT_EQ(::write(pair[1], "de", 2), 2);
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, &second);
+    EXPECT_EQ(done.bytes, 2u);
+
+    // The peer's close found at once is a completion all the same, so that it takes the path of every close.
+    ::close(pair[1]);
+    pair[1] = -1;
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer), &taken));
+    EXPECT_EQ(taken, 0u);
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, &first);
+    EXPECT_TRUE(done.ok);
+    EXPECT_EQ(done.bytes, 0u);
 }
 
 TEST_F(CompletionPortTest, ThePeersCloseCompletesWithNoBytes)
