@@ -324,9 +324,11 @@ bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framin
     }
     // The framing found the keys in the same table. The messages before a fault are queued all the same, and
     // delivered before the loss is reported.
-    if (!m_queue->Append(buffer->data, framing.wholeBytes, *t_completionKeys, key->socket.load()))
+    const XRecvQueue::Appended appended =
+        m_queue->Append(buffer->data, framing.wholeBytes, *t_completionKeys, key->socket.load());
+    if (appended != XRecvQueue::Appended::kAll)
     {
-        const bool full = m_queue->IsFull();
+        const bool full = appended == XRecvQueue::Appended::kStoppedFull;
         if (full)
             Log("<SOCKET> Socket Buffer Overflow ( %d )", static_cast<int32_t>(XRecvQueue::kMaxNodes - 1));
         BlockSocket(buffer, key, full ? kBlockQueueFull : kBlockNoNode);

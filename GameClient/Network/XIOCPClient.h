@@ -4,8 +4,9 @@
 // queue on the main thread.
 //
 // Threads: the workers run the receive completions (the framing, then the hand-over under the connection lock)
-// and the connect completions; the main thread takes the queued messages without a lock; everything a game class overrides (OnConnect, OnConnectFail, OnDisConnect,
-// OnPacket) runs on the main thread inside Process, so game code never runs on a worker.
+// and the connect completions; the main thread takes the queued messages without a lock; everything a game class
+// overrides (OnConnect, OnConnectFail, OnDisConnect, OnPacket) runs on the main thread inside Process, so game code
+// never runs on a worker.
 #include "GameClient/Network/XSocket.h"
 #include "GameClient/Network/XTCPSkeleton.h"
 

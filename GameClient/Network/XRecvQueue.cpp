@@ -28,13 +28,13 @@ XRecvQueue::~XRecvQueue()
     }
 }
 
-bool XRecvQueue::AddNode(OS::SocketHandle socket)
+XRecvQueue::Appended XRecvQueue::AddNode(OS::SocketHandle socket)
 {
-    if (IsFull())
-        return false;
+    if (m_nodes.load() >= kMaxNodes)
+        return Appended::kStoppedFull;
     PerIoContext* node = m_pool.GetIoContext();
     if (!node)
-        return false;
+        return Appended::kStoppedNoNode;
     node->socket = socket;
     ++m_nodes;
     // The node before is published whole before the link, so a main thread that sees the link has all of it.
@@ -45,7 +45,7 @@ bool XRecvQueue::AddNode(OS::SocketHandle socket)
     m_tail = node;
     m_tailUsed = 0;
     m_tailPublished = 0;
-    return true;
+    return Appended::kAll;
 }
 
 void XRecvQueue::Publish(PerIoContext& node, int32_t used, size_t messages)
@@ -55,11 +55,12 @@ void XRecvQueue::Publish(PerIoContext& node, int32_t used, size_t messages)
     m_published.fetch_add(messages, std::memory_order_release);
 }
 
-bool XRecvQueue::Append(const uint8_t* messages, size_t size, const CScrambleKeyTable& keys, OS::SocketHandle socket)
+XRecvQueue::Appended XRecvQueue::Append(const uint8_t* messages, size_t size, const CScrambleKeyTable& keys,
+                                        OS::SocketHandle socket)
 {
     size_t done = 0;
     size_t unpublished = 0;
-    bool whole = true;
+    Appended appended = Appended::kAll;
     while (done < size)
     {
         // A message opens a new node when the last one has no room for it; its header is copied as it is and its
@@ -71,11 +72,9 @@ bool XRecvQueue::Append(const uint8_t* messages, size_t size, const CScrambleKey
             if (unpublished > 0)
                 Publish(*m_tail, m_tailUsed, unpublished);
             unpublished = 0;
-            if (!AddNode(socket))
-            {
-                whole = false;
+            appended = AddNode(socket);
+            if (appended != Appended::kAll)
                 break;
-            }
         }
         uint8_t* to = m_tail->data.get() + m_tailUsed;
         std::memcpy(to, message, XPacket::kHeaderSize);
@@ -92,7 +91,7 @@ bool XRecvQueue::Append(const uint8_t* messages, size_t size, const CScrambleKey
     }
     if (unpublished > 0)
         Publish(*m_tail, m_tailUsed, unpublished);
-    return whole;
+    return appended;
 }
 
 const uint8_t* XRecvQueue::Take()

@@ -26,11 +26,18 @@ public:
     XRecvQueue(const XRecvQueue&) = delete;
     XRecvQueue& operator=(const XRecvQueue&) = delete;
 
+    // What became of an append: all queued, or stopped where a node could not be had, because the queue holds
+    // its most nodes or because the pool gave none. The messages before the stop are queued all the same.
+    enum class Appended
+    {
+        kAll,
+        kStoppedFull,
+        kStoppedNoNode,
+    };
     // Worker, one at a time: copies whole messages in, each payload unscrambled on the way with the key its
-    // header names (the framing checked that the table has it). False when a node could not be had: the
-    // messages before it are queued all the same.
-    bool Append(const uint8_t* messages, size_t size, const CScrambleKeyTable& keys, OS::SocketHandle socket);
-    bool IsFull() const { return m_nodes.load() >= kMaxNodes; }
+    // header names (the framing checked that the table has it). The reason for a stop is decided where it
+    // happens: the main thread frees nodes meanwhile, so a later look at the count could tell another story.
+    Appended Append(const uint8_t* messages, size_t size, const CScrambleKeyTable& keys, OS::SocketHandle socket);
 
     // Main thread: the messages published and not yet taken, and the next of them (header first), valid until
     // the next Take.
@@ -42,7 +49,7 @@ private:
     // threads write their ends for every message.
     static constexpr size_t kCacheLine = 64;
 
-    bool AddNode(OS::SocketHandle socket);
+    Appended AddNode(OS::SocketHandle socket);
     void Publish(PerIoContext& node, int32_t used, size_t messages);
 
     cIoContextPool& m_pool;
