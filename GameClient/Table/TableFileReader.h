@@ -238,6 +238,8 @@ private:
         if constexpr (TableFields::IsArray<Field>::value)
         {
             uint64_t sum = 0;
+            // Unrolled: a loop over an array's few elements cost more in its count and jump than in its sums.
+#pragma GCC unroll 16
             for (const auto& element : field) sum += static_cast<uint64_t>(TableSum::Of(element));
             return sum;
         }
