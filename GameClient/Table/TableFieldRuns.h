@@ -69,11 +69,12 @@ template <class Record> constexpr std::array<MemberShape, MemberCount<Record>()>
     return shapes;
 }
 
-// Whether the record's members are the listed ones alone, in the order listed: each lies where a record of the
-// listed members would place it (right after the member before it where its alignment allows, else after padding),
-// and the record is the size that such a record would be. The loader writes every listed member of a record and
-// nothing else (TableFileReader::ReadFields). A member left out of the list is found unless it lies where padding
-// would be.
+// Whether the record's members are the listed ones alone, in the order listed: the first lies at the record's
+// start, each other right after the member before it where a record of the listed members would place it there
+// (its alignment allows) and elsewhere where it would not, and the record is the size that such a record would
+// be. The loader writes every listed member of a record and nothing else (TableFileReader::ReadFields). A member
+// left out of the list is found unless it lies where padding would be. Addresses are only compared for equality:
+// which of two members comes first is no constant that every compiler evaluates.
 template <class Record> constexpr bool ListsEveryMember()
 {
     const Record record{};
@@ -82,18 +83,16 @@ template <class Record> constexpr bool ListsEveryMember()
     size_t alignment = 1;
     auto io = [&](const auto&... members)
     {
-        const void* last = nullptr;
         const void* end = nullptr;
         auto place = [&](const auto& member)
         {
             using Member = std::remove_cvref_t<decltype(member)>;
             const size_t listed = (listedEnd + alignof(Member) - 1) / alignof(Member) * alignof(Member);
             const void* address = static_cast<const void*>(&member);
-            if (last == nullptr)
+            if (end == nullptr)
                 asListed = asListed && address == static_cast<const void*>(&record);
             else
-                asListed = asListed && address > last && (address == end) == (listed == listedEnd);
-            last = address;
+                asListed = asListed && (address == end) == (listed == listedEnd);
             end = static_cast<const void*>(&member + 1);
             listedEnd = listed + sizeof(Member);
             alignment = alignof(Member) > alignment ? alignof(Member) : alignment;
