@@ -104,7 +104,7 @@ private:
     // Reads the open file whole into the buffer; false on a read error.
     bool ReadWhole(int descriptor);
     bool LoadEngineFile(const std::string& path);
-    bool Take(void* destination, size_t size) __restrict
+    bool Take(void* destination, size_t size)
     {
         if (m_size - m_position < size)
         {
@@ -122,7 +122,7 @@ private:
     // size, its entry and checks cost as much as a short text's units (a tenth of the table load's instructions).
     // The block needs no check of its room: a text of n units (n >= 1) takes 2 + 2n bytes of the file and at most
     // n + 2 units of the block, never more than three units for every four bytes read (TextRoomFor).
-    [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit) __restrict
+    [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
     {
         int16_t count = 0;
         if (!Take(&count, sizeof(count)) || count <= 0 || count > limit || count > kMaxTextLimit)
@@ -176,7 +176,7 @@ private:
         return unit;
     }
     // The bounds check and a copy of the value's own size, which compiles to one load.
-    template <class T> T ReadValue(T& value) __restrict
+    template <class T> T ReadValue(T& value)
     {
         if (m_size - m_position < sizeof(T))
         {
@@ -190,12 +190,12 @@ private:
         return value;
     }
     template <class Record, class Members, size_t... Group>
-    void ReadGroups(const Members& members, std::index_sequence<Group...>) __restrict
+    void ReadGroups(const Members& members, std::index_sequence<Group...>)
     {
         constexpr auto& groups = TableFields::kGroupsOf<Record>;
         (ReadGroup<groups[Group].first, groups[Group].count, groups[Group].text>(members), ...);
     }
-    template <size_t First, size_t Count, bool Text, class Members> void ReadGroup(const Members& members) __restrict
+    template <size_t First, size_t Count, bool Text, class Members> void ReadGroup(const Members& members)
     {
         if constexpr (Text)
         {
@@ -218,7 +218,7 @@ private:
     // Fixed-width fields that lie back to back in the record, as in the file: one copy, then the sum of each
     // field from the copy. A run that the file's end cuts is read field by field, so that the fields that fit
     // keep their values and the rest are zero, as a field alone would be.
-    template <class First, class... Rest> void ReadRun(First& first, Rest&... rest) __restrict
+    template <class First, class... Rest> void ReadRun(First& first, Rest&... rest)
     {
         constexpr size_t bytes = (sizeof(First) + ... + sizeof(Rest));
         if (m_size - m_position < bytes)
