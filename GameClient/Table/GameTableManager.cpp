@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <type_traits>
 #include <utility>
@@ -104,6 +105,7 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     const int32_t count = reader.GetRecordCount();
     const TableFields::FieldLayout& layout = TableFields::LayoutOf<Record>();
     static_assert(std::is_aggregate_v<Record>, "a record is made by its read (ReadRecordAllocator.h)");
+    static_assert(sizeof(Record::id) <= sizeof(int32_t), "no key is the lowest 64-bit value (the order test below)");
     ReadRecords<Record> read;
     const size_t room = reader.GetRemainingBytes() / SmallestFileRecord(layout);
     read.reserve(std::min(static_cast<size_t>(std::max(count, 0)), room));
@@ -111,14 +113,15 @@ bool LoadTable(TableRecordMap& records, TableFileReader& reader, const std::stri
     // heap's end; the records point into it.
     reader.BeginTexts();
     // The count comes from the file: records past its end are not there, and the trailer check then fails.
+    // A key is at most 32 bits wide, so that no key is the lowest of 64 bits.
     bool ascending = true;
-    int64_t lastKey = 0;
+    int64_t lastKey = std::numeric_limits<int64_t>::min();
     for (int32_t i = 0; i < count && !reader.IsAtEnd(); ++i)
     {
         Record& record = read.emplace_back();
         reader.ReadFields(record);
         const int64_t key = TableRecordMap::KeyOf(record);
-        ascending = ascending && (i == 0 || key > lastKey);
+        ascending &= key > lastKey;
         lastKey = key;
     }
     std::ptrdiff_t moved = 0;

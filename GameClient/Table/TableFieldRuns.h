@@ -69,11 +69,12 @@ template <class Record> constexpr std::array<MemberShape, MemberCount<Record>()>
     return shapes;
 }
 
-// Whether the record's members are the listed ones alone, in the order listed: each lies where a record of the
-// listed members would place it (right after the member before it where its alignment allows, else after padding),
-// and the record is the size that such a record would be. The loader writes every listed member of a record and
-// nothing else (TableFileReader::ReadFields). A member left out of the list is found unless it lies where padding
-// would be.
+// Whether the record's members are the listed ones alone, in the order listed: the first lies at the record's
+// start, each other right after the member before it where a record of the listed members would place it there
+// (its alignment allows) and elsewhere where it would not, and the record is the size that such a record would
+// be. The loader writes every listed member of a record and nothing else (TableFileReader::ReadFields). A member
+// left out of the list is found unless it lies where padding would be. Addresses are only compared for equality:
+// which of two members comes first is no constant that every compiler evaluates.
 template <class Record> constexpr bool ListsEveryMember()
 {
     const Record record{};
@@ -82,9 +83,6 @@ template <class Record> constexpr bool ListsEveryMember()
     size_t alignment = 1;
     auto io = [&](const auto&... members)
     {
-        // Addresses are only compared for equality: a constant expression may not order two members' addresses
-        // as untyped pointers (clang refuses it), and a member out of order is found all the same, where it does
-        // not lie right after the member listed before it or where the size no longer adds up.
         bool first = true;
         const void* end = nullptr;
         auto place = [&](const auto& member)

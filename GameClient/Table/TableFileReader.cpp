@@ -81,6 +81,11 @@ bool TableFileReader::LoadFile(std::string_view root, const std::string& fileNam
         return false;
     }
     m_open = mode == kModeLooseFiles ? LoadLooseFile(path) : LoadEngineFile(path);
+    // A file that failed part way keeps no bytes, so that the reads' bounds checks alone find nothing to read.
+    if (!m_open)
+    {
+        m_size = 0;
+    }
     m_position = 0;
     return m_open;
 }

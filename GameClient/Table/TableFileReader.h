@@ -106,7 +106,7 @@ private:
     bool LoadEngineFile(const std::string& path);
     bool Take(void* destination, size_t size)
     {
-        if (!m_open || m_size - m_position < size)
+        if (m_size - m_position < size)
         {
             m_position = m_size;
             return false;
@@ -178,7 +178,7 @@ private:
     // The bounds check and a copy of the value's own size, which compiles to one load.
     template <class T> T ReadValue(T& value)
     {
-        if (!m_open || m_size - m_position < sizeof(T))
+        if (m_size - m_position < sizeof(T))
         {
             m_position = m_size;
             value = T{};
@@ -221,7 +221,7 @@ private:
     template <class First, class... Rest> void ReadRun(First& first, Rest&... rest)
     {
         constexpr size_t bytes = (sizeof(First) + ... + sizeof(Rest));
-        if (!m_open || m_size - m_position < bytes)
+        if (m_size - m_position < bytes)
         {
             auto read = [this](auto& value) { this->ReadValue(value); };
             TableFields::VisitField(first, read);
@@ -238,6 +238,8 @@ private:
         if constexpr (TableFields::IsArray<Field>::value)
         {
             uint64_t sum = 0;
+            // Unrolled: a loop over an array's few elements cost more in its count and jump than in its sums.
+#pragma GCC unroll 16
             for (const auto& element : field) sum += static_cast<uint64_t>(TableSum::Of(element));
             return sum;
         }

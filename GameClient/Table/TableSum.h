@@ -2,7 +2,6 @@
 // What one field value adds to a table file's running sum. The kind decides it: unsigned reads add the value
 // as unsigned, signed reads as signed, floats truncated toward zero, texts their count and then their bytes.
 // The reader and the table writer both sum through these, so a file the writer makes passes the reader.
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -39,7 +38,7 @@ constexpr int64_t Of(int32_t value)
 inline int64_t Of(float value)
 {
     constexpr float kTwoTo63 = 9223372036854775808.0f;
-    if (!std::isfinite(value) || value >= kTwoTo63 || value < -kTwoTo63)
+    if (!(value >= -kTwoTo63 && value < kTwoTo63)) // NaN as well
     {
         return std::numeric_limits<int64_t>::min();
     }

@@ -2,6 +2,7 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/MD5HexString.h"
+#include "GameClient/Table/ReadRecordAllocator.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -463,7 +465,7 @@ SplitRecord ReadOneByOne(TableFileReader& reader)
     return record;
 }
 
-TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHold)
+SplitRecord WrittenSplitRecord()
 {
     SplitRecord written;
     written.id = 0x81828384u;
@@ -474,6 +476,12 @@ TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHo
     written.name = u"\u00e9\u540d";
     written.scale = -2.75f;
     written.last = 0x90;
+    return written;
+}
+
+TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHold)
+{
+    const SplitRecord written = WrittenSplitRecord();
     TableFileWriter writer;
     writer.WriteRecord(written);
     const std::string whole = writer.Finish();
@@ -499,6 +507,33 @@ TEST_F(TableFileReaderTest, ARecordReadByItsRunsHoldsWhatItsFieldsReadOneByOneHo
     Open(whole).ReadFields(read);
     EXPECT_TRUE(read == written);
     EXPECT_EQ(m_reader.GetSum(), writer.GetSum());
+}
+
+// A table's load reads each record into storage that nothing has made (ReadRecordAllocator.h), its texts into the
+// table's block: wherever the file is cut, every member is written, and the record holds what a fresh record read
+// field by field holds.
+TEST_F(TableFileReaderTest, ARecordReadIntoUnmadeStorageHoldsWhatAFreshRecordHolds)
+{
+    TableFileWriter writer;
+    writer.WriteRecord(WrittenSplitRecord());
+    const std::string whole = writer.Finish();
+    ReadRecordAllocator<SplitRecord> allocator;
+    for (size_t size = 0; size <= whole.size(); ++size)
+    {
+        SCOPED_TRACE(size);
+        SplitRecord* storage = allocator.allocate(1);
+        std::memset(static_cast<void*>(storage), 0x5A, sizeof(SplitRecord));
+        TableFileReader& reader = Open(whole.substr(0, size));
+        reader.BeginTexts();
+        reader.ReadFields(*storage);
+        std::ptrdiff_t moved = 0;
+        const TableFileReader::TextBlock block = reader.TakeTexts(moved);
+        storage->name.Move(moved);
+        const SplitRecord oneByOne = ReadOneByOne(Open(whole.substr(0, size)));
+        EXPECT_TRUE(*storage == oneByOne);
+        std::destroy_at(storage);
+        allocator.deallocate(storage, 1);
+    }
 }
 
 // A table's texts go into one block made before they are read, for the most the file's bytes can hold: a file of
