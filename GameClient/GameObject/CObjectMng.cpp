@@ -140,6 +140,8 @@ CObjectMng::CObjectMng() : m_internals(std::make_unique<Internals>())
     g_managers.push_back(this);
     g_instance = this;
     SetInstance(this);
+    // The NPCs the current manager lists are now this one's.
+    CNpc::NoteQuestMarkChange();
     Vision::Callbacks.OnWorldDeInit.RegisterCallback(&VLocationSnapshotManager_cl::GetInstance());
 }
 
@@ -156,6 +158,7 @@ CObjectMng::~CObjectMng()
     if (!before) Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
     if (GetInstance() == this) SetInstance(before);
     if (g_instance == this) g_instance = before;
+    CNpc::NoteQuestMarkChange();
 }
 
 CObjectMng* CObjectMng::GetInstance()
@@ -373,12 +376,14 @@ bool CObjectMng::DestroyNpc(uint32_t objectId)
     ErasePending(m_listPendingNpc, objectId, [](const STNpcInOutInfo& r) { return PendingId(r); });
     // The skill list must not keep work of an NPC that is gone.
     if (const CNpc* npc = GetNpc(objectId)) CMySkillList::GetInstance().ForgetMover(npc);
+    CNpc::NoteQuestMarkChange();
     return DestroyFiled(m_mapNpc, objectId);
 }
 
 void CObjectMng::DestroyAllNpc()
 {
     if (m_mapNpc.empty()) return;
+    CNpc::NoteQuestMarkChange();
     const auto npcs = std::exchange(m_mapNpc, {});
     for (const auto& [id, npc] : npcs)
     {

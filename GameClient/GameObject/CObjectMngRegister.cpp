@@ -126,7 +126,11 @@ void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
     if (auto* monster = dynamic_cast<CMonster*>(entity))
         m_mapMonster.emplace(objectId, monster), event = "OnSpawnMonster";
     else if (auto* npc = dynamic_cast<CNpc*>(entity))
-        m_mapNpc.emplace(objectId, npc), event = "OnSpawnNpc";
+    {
+        m_mapNpc.emplace(objectId, npc);
+        CNpc::NoteQuestMarkChange();
+        event = "OnSpawnNpc";
+    }
     else if (auto* player = dynamic_cast<CPlayer*>(entity))
         m_mapPlayer.emplace(objectId, player), event = "OnSpawnPlayer";
     else if (auto* summon = dynamic_cast<CAkashicObject*>(entity))

@@ -1,10 +1,10 @@
 #include "GameClient/Manager/InterActionManager.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CSocialItemObject.h"
-#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/IContentsUiHost.h"
@@ -13,6 +13,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -120,6 +121,7 @@ void InterActionManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
 void InterActionManager::Reset()
 {
     m_entities.clear();
+    m_missedPick.reset();
     for (auto& list : m_kindEntities)
         list.clear();
     m_attachItems.clear();
@@ -143,6 +145,7 @@ bool InterActionManager::IsEnabled(const CInteractiveObject& object, int32_t cla
 bool InterActionManager::SetupInteractionBoxes()
 {
     m_entities.clear();
+    m_missedPick.reset();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return true;
     const int32_t classNumber = LocalPlayerView::ClassId();
@@ -213,7 +216,11 @@ bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)
     }
     else
         m_attachItems.erase(entity);
-    if (std::find(m_entities.begin(), m_entities.end(), entity) == m_entities.end()) m_entities.push_back(entity);
+    if (std::find(m_entities.begin(), m_entities.end(), entity) == m_entities.end())
+    {
+        m_entities.push_back(entity);
+        m_missedPick.reset();
+    }
     auto& list = m_kindEntities[static_cast<size_t>(kind)];
     if (std::find(list.begin(), list.end(), entity) == list.end()) list.push_back(entity);
     return true;
@@ -239,6 +246,7 @@ void InterActionManager::StrikeOff(VisBaseEntity_cl* entity, std::vector<VisBase
 {
     const bool listed = std::find(m_entities.begin(), m_entities.end(), entity) != m_entities.end();
     Erase(m_entities, entity);
+    if (listed) m_missedPick.reset();
     Erase(list, entity);
     const auto item = m_attachItems.find(entity);
     if (!listed || item == m_attachItems.end()) return;
@@ -350,7 +358,18 @@ int32_t InterActionManager::TraceMonsters(const hkvVec3& to, const hkvVec3& from
 VisBaseEntity_cl* InterActionManager::PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance)
 {
     distance = -1.0f;
-    if (TraceLineEntities(start, end) == 0) return nullptr;
+    const MissedLine line{start, end, VisPlacementChanges::Get()};
+    if (m_missedPick == line)
+    {
+        m_traceHits.clear();
+        return nullptr;
+    }
+    m_missedPick.reset();
+    if (TraceLineEntities(start, end) == 0)
+    {
+        m_missedPick = line;
+        return nullptr;
+    }
     const VisTraceHit* chosen = nullptr;
     VisBaseEntity_cl* picked = nullptr;
     for (const VisTraceHit& hit : m_traceHits)

@@ -7,6 +7,7 @@
 // the game plug-in's entity-removal callback, so that no list keeps it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -126,4 +127,15 @@ private:
     void HearRemovals();
     bool m_hearsRemovals = false;
     std::vector<VisTraceHit> m_traceHits;
+    // The last pick's line while it met no listed entity, with the placement count it was traced at: the pick under
+    // a still cursor asks along the same line every frame, and it meets nothing again until an entity's placement
+    // changes or the list does (which forgets it).
+    struct MissedLine
+    {
+        hkvVec3 start;
+        hkvVec3 end;
+        uint32_t placementChanges = 0;
+        bool operator==(const MissedLine&) const = default;
+    };
+    std::optional<MissedLine> m_missedPick;
 };

@@ -12,6 +12,7 @@
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisAnimSequenceSet_cl.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/Engine/hkvQuat.h"
 
@@ -51,7 +52,11 @@ public:
 
     const char* GetFilename() const { return m_fileName.AsChar(); }
     const hkvAlignedBBox& GetBoundingBox() const { return m_boundingBox; }
-    void SetBoundingBox(const hkvAlignedBBox& box) { m_boundingBox = box; }
+    void SetBoundingBox(const hkvAlignedBBox& box)
+    {
+        VisPlacementChanges::Note();
+        m_boundingBox = box;
+    }
 
     int GetSurfaceCount() const { return static_cast<int>(m_surfaces.size()); }
     const Surface& GetSurface(int index) const { return m_surfaces[static_cast<size_t>(index)]; }

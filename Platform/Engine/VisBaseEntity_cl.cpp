@@ -15,6 +15,7 @@ VisBaseEntity_cl::~VisBaseEntity_cl()
 
 bool VisBaseEntity_cl::SetMesh(const char* modelFile)
 {
+    VisPlacementChanges::Note();
     m_mesh = VDynamicMesh::LoadDynamicMesh(modelFile);
     return HasMesh();
 }

@@ -6,6 +6,7 @@
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 
 #include <array>
 #include <cstdint>
@@ -32,20 +33,32 @@ public:
 
     // Loads the model file (see VDynamicMesh); false, and no model, when it cannot be loaded.
     bool SetMesh(const char* modelFile);
-    void SetMesh(VDynamicMesh* mesh) { m_mesh = mesh; }
+    void SetMesh(VDynamicMesh* mesh)
+    {
+        VisPlacementChanges::Note();
+        m_mesh = mesh;
+    }
     VDynamicMesh* GetMesh() const { return m_mesh.GetPtr(); }
     bool HasMesh() const { return static_cast<bool>(m_mesh); }
 
     // All bits set after construction; 0 hides the entity in every context.
     uint32_t GetVisibleBitmask() const { return m_visibleBitmask; }
-    void SetVisibleBitmask(uint32_t mask) { m_visibleBitmask = mask; }
+    void SetVisibleBitmask(uint32_t mask)
+    {
+        if (mask != m_visibleBitmask) VisPlacementChanges::Note();
+        m_visibleBitmask = mask;
+    }
     bool GetCastShadows() const { return m_castShadows; }
     void SetCastShadows(bool cast) { m_castShadows = cast; }
     uint32_t GetLightInfluenceBitMask() const { return m_lightInfluenceMask; }
     void SetLightInfluenceBitMask(uint32_t mask) { m_lightInfluenceMask = mask; }
     const hkvVec3& GetScaling() const { return m_scaling; }
-    void SetScaling(const hkvVec3& scaling) { m_scaling = scaling; }
-    void SetScaling(float uniform) { m_scaling.set(uniform, uniform, uniform); }
+    void SetScaling(const hkvVec3& scaling)
+    {
+        if (!(scaling == m_scaling)) VisPlacementChanges::Note();
+        m_scaling = scaling;
+    }
+    void SetScaling(float uniform) { SetScaling(hkvVec3(uniform, uniform, uniform)); }
     // The distance beyond which the entity is not drawn; 0 leaves the engine's own.
     float GetFarClipDistance() const { return m_farClip; }
     void SetFarClipDistance(float distance) { m_farClip = distance; }
@@ -65,7 +78,11 @@ public:
     hkvAlignedBBox GetCurrentVisBoundingBox() const;
     // A box in object space that line traces test instead of the model's box (objects without a model, or
     // with a pick area of their own).
-    void SetCustomTraceBBox(const hkvAlignedBBox& box) { m_customTraceBox = box; }
+    void SetCustomTraceBBox(const hkvAlignedBBox& box)
+    {
+        VisPlacementChanges::Note();
+        m_customTraceBox = box;
+    }
     const hkvAlignedBBox& GetCustomTraceBBox() const { return m_customTraceBox; }
     // What line traces test, in world space: the custom trace box moved to the position when it is set, else
     // the model's current box.

@@ -46,6 +46,7 @@ bool VisGame_cl::AddEntity(VisBaseEntity_cl* entity)
     if (!entity || std::find(m_entities.begin(), m_entities.end(), entity) != m_entities.end()) return false;
     entity->AddRef();
     entity->m_removed = false;
+    VisPlacementChanges::Note();
     m_entities.push_back(entity);
     ++m_changeCounter;
     entity->InitFunction();
@@ -59,6 +60,7 @@ bool VisGame_cl::RemoveEntity(VisBaseEntity_cl* entity)
     m_entities.erase(found);
     ++m_changeCounter;
     entity->m_removed = true;
+    VisPlacementChanges::Note();
     m_removed.push_back(entity);
     entity->DeInitFunction();
     return true;

@@ -3,6 +3,7 @@
 // orientation is kept both as Euler angles in degrees (x yaw about z, y pitch about y, z roll about x) and as
 // the rotation matrix Rz(yaw) * Ry(pitch) * Rx(roll); setting either keeps the other in step.
 #include "Platform/Engine/VisObjectKey_cl.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -15,7 +16,11 @@ class VisObject3D_cl : public VisTypedEngineObject_cl, public VisObjectKey_cl
 
 public:
     const hkvVec3& GetPosition() const { return m_position; }
-    virtual void SetPosition(const hkvVec3& position) { m_position = position; }
+    virtual void SetPosition(const hkvVec3& position)
+    {
+        if (!(position == m_position)) VisPlacementChanges::Note();
+        m_position = position;
+    }
     void IncPosition(const hkvVec3& delta) { SetPosition(m_position + delta); }
 
     // (yaw, pitch, roll) in degrees.

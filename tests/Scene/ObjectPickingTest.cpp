@@ -753,6 +753,53 @@ TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)
         << "a box with no runs left is never picked";
 }
 
+// The pick under a still cursor asks along the same line every frame; a line that met nothing meets an entity
+// again as soon as anything its trace reads has changed.
+TEST_F(ObjectPickingTest, ALineThatMetNothingFindsAnEntityOnceItsPlacementOrTheListChanges)
+{
+    InterActionManager& interactions = InterActionManager::GetInstance();
+    struct Case
+    {
+        const char* name;
+        void (*missed)(CNpc& npc, InterActionManager& interactions);
+        void (*change)(CNpc& npc, InterActionManager& interactions);
+        float lineX;
+    };
+    const Case cases[] = {
+        {"moved onto the line", [](CNpc& npc, InterActionManager&) { npc.SetPosition(hkvVec3(500.0f, 250.0f, 0.0f)); },
+         [](CNpc& npc, InterActionManager&) { npc.SetPosition(hkvVec3(0.0f, 250.0f, 0.0f)); }, 0.0f},
+        {"shown", [](CNpc& npc, InterActionManager&) { npc.SetVisibleBitmask(0); },
+         [](CNpc& npc, InterActionManager&) { npc.SetVisibleBitmask(0xFFFFFFFFu); }, 0.0f},
+        {"its pick area grown", [](CNpc& npc, InterActionManager&) { npc.SetPosition(hkvVec3(120.0f, 250.0f, 0.0f)); },
+         [](CNpc& npc, InterActionManager&)
+         { npc.SetCustomTraceBBox(hkvAlignedBBox(hkvVec3(-200.0f, -50.0f, 0.0f), hkvVec3(200.0f, 50.0f, 200.0f))); },
+         0.0f},
+        {"listed again",
+         [](CNpc& npc, InterActionManager& list) { list.RemoveEntity(&npc, InterActionManager::kKindNpc); },
+         [](CNpc& npc, InterActionManager& list) { list.AddEntity(&npc, InterActionManager::kKindNpc); }, 0.0f},
+        {"another line", [](CNpc& npc, InterActionManager&) { npc.SetPosition(hkvVec3(500.0f, 250.0f, 0.0f)); },
+         [](CNpc&, InterActionManager&) {}, 500.0f},
+    };
+    int32_t id = 900;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CNpc* npc = AddNpc(++id, kServiceNpc, 250.0f);
+        ASSERT_NE(npc, nullptr);
+        float distance = 0.0f;
+        const auto pick = [&](float x)
+        { return interactions.PickInteraction(hkvVec3(x, -1000.0f, 100.0f), hkvVec3(x, 9000.0f, 100.0f), distance); };
+        ASSERT_EQ(pick(0.0f), npc) << "on the line to begin with";
+        c.missed(*npc, interactions);
+        EXPECT_EQ(pick(0.0f), nullptr);
+        EXPECT_EQ(pick(0.0f), nullptr) << "nothing changed";
+        c.change(*npc, interactions);
+        EXPECT_EQ(pick(c.lineX), npc);
+        interactions.RemoveEntity(npc, InterActionManager::kKindNpc);
+        objects->DestroyNpc(static_cast<uint32_t>(id));
+    }
+}
+
 TEST_F(ObjectPickingTest, AnItemHangingOnACharacterPicksTheCharacterAndLeavesWithIt)
 {
     InterActionManager& interactions = InterActionManager::GetInstance();

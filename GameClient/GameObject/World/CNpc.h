@@ -126,6 +126,10 @@ public:
     void SetQuestIcon(int32_t status, uint32_t episodeId);
     int32_t GetQuestState() const { return m_iQuestState; }
     uint32_t GetQuestEpisode() const { return m_uQuestEpisode; }
+    // A count of the changes to the listed NPCs' quest marks: an icon set, an NPC listed or no longer listed by the
+    // object manager. A map's quest layers collect their marks again only when it moved.
+    static uint32_t GetQuestMarkChanges() { return s_questMarkChanges; }
+    static void NoteQuestMarkChange() { ++s_questMarkChanges; }
     VisParticleEffect_cl* GetQuestIcon() const { return m_spQuestIcon.GetPtr(); }
     const std::string& GetQuestIconFile() const { return m_strQuestIconFile; }
     // The icon's height above the NPC's overhead height: 50 up to 1000 units from the camera, then less
@@ -174,6 +178,7 @@ private:
     uint8_t m_byClickable = 1;
     int32_t m_iQuestState = 0;
     uint32_t m_uQuestEpisode = 0;
+    static inline uint32_t s_questMarkChanges = 0;
     VSmartPtr<VisParticleEffect_cl> m_spQuestIcon;
     std::string m_strQuestIconFile;
     uint8_t m_bHasMoved = 0;

@@ -98,6 +98,7 @@ void CNpc::SetQuestIcon(int32_t status, uint32_t episodeId)
     m_strQuestIconFile.clear();
     m_iQuestState = status;
     m_uQuestEpisode = episodeId;
+    NoteQuestMarkChange();
     const tb_Quest_Episode* episode = GameTableManager::GetInstance()->FindQuestEpisode(episodeId);
     if (!episode) return;
     const std::string file = QuestIconFile(status, episode->episodeType);

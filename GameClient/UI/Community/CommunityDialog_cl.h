@@ -20,6 +20,7 @@ class CommunityDialog_cl : public UIObjectOf<CommunityDialog_cl, QuillmarshDialo
 {
 public:
     static constexpr const char* kClassName = "CommunityDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<CommunityDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr const char* kRootClip = "CommunityDialog";
     static constexpr const char* kLoadCallback = "onLoadCommunity";
     static constexpr int32_t kDialogType = 23;

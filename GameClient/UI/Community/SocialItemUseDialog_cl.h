@@ -16,6 +16,7 @@ class SocialItemUseDialog_cl : public UIObjectOf<SocialItemUseDialog_cl, Quillma
 {
 public:
     static constexpr const char* kClassName = "SocialItemUseDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<SocialItemUseDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr const char* kRootClip = "SocialItemUseDialog";
     static constexpr const char* kLoadCallback = "onLoadSocialItem";
     static constexpr int32_t kDialogType = 74;

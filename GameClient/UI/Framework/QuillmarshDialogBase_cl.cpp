@@ -53,7 +53,7 @@ void QuillmarshDialogBase_cl::ProcessToggleReservation()
 
 void QuillmarshDialogBase_cl::SetVisible(bool show)
 {
-    m_open = show;
+    SetOpen(show);
     QuillmarshUIBase_cl::SetVisible(show);
 }
 

@@ -64,8 +64,8 @@ public:
     virtual VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) { return nullptr; }
     // Dialogs that lay out their own gamepad buttons (lists filled at run time) describe them again.
     virtual void RefreshGamePadButtons() {}
-    virtual void Open(VTypedObject* arg) { m_open = true; }
-    virtual void Close() { m_open = false; }
+    virtual void Open(VTypedObject* arg) { SetOpen(true); }
+    virtual void Close() { SetOpen(false); }
 
     // Opens a closed dialog, closes an open one, and tells the rest of the program.
     void DialogToggle(VTypedObject* arg);
@@ -78,6 +78,9 @@ public:
     void StopGripDrag();
 
     bool IsOpen() const { return m_open; }
+    // A count of the dialogs' openings and closings, so that a panel passing over closed dialogs can tell that
+    // the open ones are those it last saw.
+    static uint32_t GetOpenChanges() { return s_openChanges; }
     uint32_t GetDialogFlags() const { return m_dialogFlags; }
     void SetDialogFlags(uint32_t flags) { m_dialogFlags = flags; }
     uint32_t GetRuntimeFlags() const { return m_runtimeFlags; }
@@ -92,6 +95,13 @@ public:
     static QuillmarshDialogBase_cl* GetModalDialog();
 
 private:
+    void SetOpen(bool open)
+    {
+        if (open != m_open) ++s_openChanges;
+        m_open = open;
+    }
+
+    static inline uint32_t s_openChanges = 0;
     uint32_t m_dialogFlags = 0;
     uint32_t m_runtimeFlags = 0;
     int32_t m_lastHoveredSlot = -1;

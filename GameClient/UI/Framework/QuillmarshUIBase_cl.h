@@ -48,6 +48,9 @@ public:
     // False for a class whose Update is the base's own (UIObjectOf tells): such an object needs its Update only
     // while IsFramePending.
     virtual bool HasOwnFrameWork() const { return true; }
+    // A dialog whose own per-frame work does nothing while it is closed: a panel need not update it then, but
+    // while IsFramePending.
+    virtual bool HasOwnFrameWorkOnlyWhileOpen() const { return false; }
     // The base's per-frame work waits: a reserved toggle, or a hidden auto-pausing object not yet paused.
     bool IsFramePending() const { return IsFramePending(m_stateBits); }
     // Some object of the process has the base's per-frame work waiting: counted where the state bits change, so

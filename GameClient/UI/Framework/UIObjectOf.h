@@ -10,13 +10,21 @@
 //   - kRootClip and kLoadCallback (optional, together): a movie that hands over its root clip through one load
 //     callback; the clip is kept under kRootClip, from then on the object's movie calls reach its movie;
 //   - kShowsMessageBox (optional, panels): the panel's movie shows the message box, whose callbacks go with
-//     the panel's own.
+//     the panel's own;
+//   - kUpdatesOnlyWhileOpen (optional, dialogs), of the type UpdatesOnlyWhileOpen<T>: its Update, past the base's,
+//     does nothing while the dialog is closed, so the in-game panel passes over it then.
 #include <type_traits>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 
 class QuillmarshUIBase_cl;
 class QuillmarshDialogBase_cl;
+
+// The type of a dialog's kUpdatesOnlyWhileOpen: named by the class itself, so that a class derived from it with an
+// update of its own does not inherit the promise.
+template <class T> struct UpdatesOnlyWhileOpen
+{
+};
 
 template <class T, class Base> class UIObjectOf : public Base
 {
@@ -44,6 +52,7 @@ public:
         Base::UnregisterCallbacks();
     }
     bool HasOwnFrameWork() const override { return DeclaresOwnUpdate(); }
+    bool HasOwnFrameWorkOnlyWhileOpen() const override { return PromisesUpdateOnlyWhileOpen(); }
 
 private:
     // Asked only inside the member functions, where T is complete.
@@ -57,6 +66,12 @@ private:
     static constexpr bool ShowsMessageBox()
     {
         if constexpr (requires { T::kShowsMessageBox; }) return T::kShowsMessageBox;
+        return false;
+    }
+    static constexpr bool PromisesUpdateOnlyWhileOpen()
+    {
+        if constexpr (requires { T::kUpdatesOnlyWhileOpen; })
+            return std::is_same_v<std::remove_cvref_t<decltype(T::kUpdatesOnlyWhileOpen)>, UpdatesOnlyWhileOpen<T>>;
         return false;
     }
     static constexpr bool AnnouncesRootClip()

@@ -55,15 +55,18 @@ void InGamePanel_cl::OnPanelUpdate()
     if (auto* minimap = Find<MiniMapControl_cl>(); minimap && !IsHiddenForCutScene()) minimap->RefreshMapArea();
     const float dt = FrameClock::FrameTime();
     // A dialog's update may toggle, load or unload others; the slots themselves do not change. An object whose
-    // Update is the base's own is left alone while that has nothing to do: most of the hundred, every frame.
-    // While no object waits for that work, the pass goes from one slot with work of its own to the next without
-    // reading the others; whether one waits is asked again after each update, which may reserve a later toggle.
+    // Update is the base's own is left alone while that has nothing to do: most of the hundred, every frame; so is
+    // a closed dialog whose own work waits for it to open. While no object waits for the base's work, the pass
+    // goes from one slot with work of its own to the next without reading the others. Whether one waits, and
+    // whether a dialog opened or closed, is asked again after each update, which may reserve a later toggle or
+    // open a later dialog.
     for (size_t slot = 0; slot < m_objects.size(); ++slot)
     {
+        if (m_openChangesSeen != QuillmarshDialogBase_cl::GetOpenChanges()) NoteFrameWork();
         if (!QuillmarshUIBase_cl::IsAnyFramePending()) slot = m_nextOwnFrameWork[slot];
         if (slot >= m_objects.size()) break;
         QuillmarshUIBase_cl* object = m_objects[slot];
-        if (object && (m_ownFrameWork[slot] || object->IsFramePending())) object->Update(dt);
+        if (object && (m_frameWorkNow[slot] || object->IsFramePending())) object->Update(dt);
     }
 
     m_casualRaidNotice.CountDown(dt);

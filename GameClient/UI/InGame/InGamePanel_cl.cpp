@@ -152,14 +152,23 @@ bool InGamePanel_cl::SetHudWidget(int32_t index, QuillmarshUIBase_cl* widget)
 
 void InGamePanel_cl::NoteSlot(size_t slot)
 {
-    m_ownFrameWork[slot] = m_objects[slot] && m_objects[slot]->HasOwnFrameWork();
+    QuillmarshUIBase_cl* object = m_objects[slot];
+    m_dialogs[slot] = dynamic_cast<QuillmarshDialogBase_cl*>(object);
+    m_ownFrameWork[slot] = object && object->HasOwnFrameWork();
+    m_ownFrameWorkOnlyWhileOpen[slot] = m_dialogs[slot] && object->HasOwnFrameWorkOnlyWhileOpen();
+    NoteFrameWork();
+}
+
+void InGamePanel_cl::NoteFrameWork()
+{
+    m_openChangesSeen = QuillmarshDialogBase_cl::GetOpenChanges();
     auto next = static_cast<uint16_t>(kSlotCount);
     for (size_t at = kSlotCount; at-- > 0;)
     {
-        if (m_ownFrameWork[at]) next = static_cast<uint16_t>(at);
+        m_frameWorkNow[at] = m_ownFrameWork[at] && (!m_ownFrameWorkOnlyWhileOpen[at] || IsOpenDialog(m_dialogs[at]));
+        if (m_frameWorkNow[at]) next = static_cast<uint16_t>(at);
         m_nextOwnFrameWork[at] = next;
     }
-    m_dialogs[slot] = dynamic_cast<QuillmarshDialogBase_cl*>(m_objects[slot]);
 }
 
 bool InGamePanel_cl::IsLoadRequested(int32_t index) const

@@ -396,13 +396,21 @@ private:
     void FinishTimerPass();
     void ClearTimerList();
     void NoteSlot(size_t slot);
+    // Which slots have per-frame work of their own now, the dialogs whose work waits for them to open by whether
+    // they are open; remembers the count of openings and closings it saw.
+    void NoteFrameWork();
 
     std::array<QuillmarshUIBase_cl*, kSlotCount> m_objects{};
     // Slots whose object has per-frame work of its own; the others are updated only while IsFramePending.
     std::array<bool, kSlotCount> m_ownFrameWork{};
-    // For each slot the first slot from it on whose object has per-frame work of its own (kSlotCount when none):
-    // while no object waits for the base's work, the frame visits only those.
+    // Of those, the dialogs whose work does nothing while they are closed.
+    std::array<bool, kSlotCount> m_ownFrameWorkOnlyWhileOpen{};
+    // The slots with per-frame work of their own as the dialogs stood at the last count of openings and closings.
+    std::array<bool, kSlotCount> m_frameWorkNow{};
+    // For each slot the first slot from it on with per-frame work of its own now (kSlotCount when none): while no
+    // object waits for the base's work, the frame visits only those.
     std::array<uint16_t, kSlotCount> m_nextOwnFrameWork{};
+    uint32_t m_openChangesSeen = 0;
     // Each slot's object as a dialog (null for one that is not), cast once when the slot is set: the dialogs are
     // looked up by type every frame, and the cast from the base is a full run-time search.
     std::array<QuillmarshDialogBase_cl*, kSlotCount> m_dialogs{};

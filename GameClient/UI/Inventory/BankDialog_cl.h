@@ -20,6 +20,7 @@ class BankDialog_cl : public UIObjectOf<BankDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "BankDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<BankDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr int32_t kDialogType = 2;
     static constexpr DialogSlot kSlot{{u"bank"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kWithContainer};
     static constexpr const char* kRootClip = "bankThis";

@@ -15,6 +15,7 @@ class LeagueInfoDialogEx_cl : public UIObjectOf<LeagueInfoDialogEx_cl, LeagueInf
 {
 public:
     static constexpr const char* kClassName = "LeagueInfoDialogEx_cl";
+    static constexpr UpdatesOnlyWhileOpen<LeagueInfoDialogEx_cl> kUpdatesOnlyWhileOpen{};
     static constexpr int32_t kDialogType = 55;
     static constexpr DialogSlot kSlot{
         {u"leaguewindow"}, {"LeagueMasterPopup"}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};

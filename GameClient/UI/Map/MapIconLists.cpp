@@ -8,6 +8,18 @@ MapIconLists::MapIconLists(std::initializer_list<int32_t> shownLayers, EntityMak
         m_layers[layer];
 }
 
+MapIconLists::Layer* MapIconLists::FindLayer(int32_t layer)
+{
+    const auto found = m_layers.find(layer);
+    return found == m_layers.end() ? nullptr : &found->second;
+}
+
+const MapIconLists::Layer* MapIconLists::FindLayer(int32_t layer) const
+{
+    const auto found = m_layers.find(layer);
+    return found == m_layers.end() ? nullptr : &found->second;
+}
+
 VUserInterfaceMapEntity* MapIconLists::Find(int32_t layer, uint32_t objectId) const
 {
     const MapEntityList* entities = GetEntities(layer);
@@ -16,29 +28,41 @@ VUserInterfaceMapEntity* MapIconLists::Find(int32_t layer, uint32_t objectId) co
 
 const MapEntityList* MapIconLists::GetEntities(int32_t layer) const
 {
-    const auto found = m_layers.find(layer);
-    return found == m_layers.end() ? nullptr : &found->second;
+    const Layer* found = FindLayer(layer);
+    return found ? &found->entities : nullptr;
+}
+
+uint32_t MapIconLists::GetChangeCount(int32_t layer) const
+{
+    const Layer* found = FindLayer(layer);
+    return found ? found->changes : 0;
 }
 
 bool MapIconLists::Add(int32_t layer, uint32_t objectId)
 {
-    const auto found = m_layers.find(layer);
-    if (found == m_layers.end() || found->second.FindById(objectId)) return false;
-    found->second.Add(m_maker(layer, objectId));
+    Layer* found = FindLayer(layer);
+    if (!found || found->entities.FindById(objectId)) return false;
+    found->entities.Add(m_maker(layer, objectId));
+    ++found->changes;
     return true;
 }
 
 bool MapIconLists::Append(int32_t layer, std::unique_ptr<VUserInterfaceMapEntity> entity)
 {
-    const auto found = m_layers.find(layer);
-    if (found == m_layers.end() || !entity) return false;
-    found->second.Add(std::move(entity));
+    Layer* found = FindLayer(layer);
+    if (!found || !entity) return false;
+    found->entities.Add(std::move(entity));
+    ++found->changes;
     return true;
 }
 
 void MapIconLists::SetFrame(int32_t layer, uint32_t objectId, int32_t frame)
 {
-    if (VUserInterfaceMapEntity* entity = Find(layer, objectId)) entity->m_frame = frame;
+    Layer* found = FindLayer(layer);
+    VUserInterfaceMapEntity* entity = found ? found->entities.FindById(objectId) : nullptr;
+    if (!entity || entity->m_frame == frame) return;
+    entity->m_frame = frame;
+    ++found->changes;
 }
 
 int32_t MapIconLists::GetFrame(int32_t layer, uint32_t objectId) const
@@ -49,7 +73,11 @@ int32_t MapIconLists::GetFrame(int32_t layer, uint32_t objectId) const
 
 void MapIconLists::SetLabel(int32_t layer, uint32_t objectId, std::u16string label)
 {
-    if (VUserInterfaceMapEntity* entity = Find(layer, objectId)) entity->m_label = std::move(label);
+    Layer* found = FindLayer(layer);
+    VUserInterfaceMapEntity* entity = found ? found->entities.FindById(objectId) : nullptr;
+    if (!entity) return;
+    entity->m_label = std::move(label);
+    ++found->changes;
 }
 
 std::u16string MapIconLists::GetLabel(int32_t layer, uint32_t objectId) const
@@ -60,14 +88,18 @@ std::u16string MapIconLists::GetLabel(int32_t layer, uint32_t objectId) const
 
 void MapIconLists::Remove(int32_t layer, uint32_t objectId)
 {
-    const auto found = m_layers.find(layer);
-    if (found != m_layers.end()) found->second.RemoveById(objectId);
+    Layer* found = FindLayer(layer);
+    if (!found || !found->entities.FindById(objectId)) return;
+    found->entities.RemoveById(objectId);
+    ++found->changes;
 }
 
 void MapIconLists::Clear(int32_t layer)
 {
-    const auto found = m_layers.find(layer);
-    if (found != m_layers.end()) found->second.DeleteAll();
+    Layer* found = FindLayer(layer);
+    if (!found || found->entities.GetCount() == 0) return;
+    found->entities.DeleteAll();
+    ++found->changes;
 }
 
 bool MapIconLists::Contains(int32_t layer, uint32_t objectId) const

@@ -59,8 +59,20 @@ public:
     // The layer's entity list; null for a layer that is not shown.
     const MapEntityList* GetEntities(int32_t layer) const;
     VUserInterfaceMapEntity* Find(int32_t layer, uint32_t objectId) const;
+    // A count of the layer's changes through these lists (an icon added or gone, a frame or a label set), so that a
+    // view can tell that a layer is as it left it; 0 for a layer that is not shown.
+    uint32_t GetChangeCount(int32_t layer) const;
 
 private:
-    std::map<int32_t, MapEntityList> m_layers;
+    struct Layer
+    {
+        MapEntityList entities;
+        uint32_t changes = 0;
+    };
+    // The shown layer's entry; null for another layer.
+    Layer* FindLayer(int32_t layer);
+    const Layer* FindLayer(int32_t layer) const;
+
+    std::map<int32_t, Layer> m_layers;
     EntityMaker m_maker;
 };

@@ -223,6 +223,8 @@ private:
     // In a maze: an interaction object whose row is of kind 1 or 2, or whose box is done, has no flag; every other
     // one has one.
     void CollectQuestObjects();
+    // Each NPC whose quest icon names an episode of the layer's kind gets a mark, the others' marks go; only when
+    // the NPCs' quest marks or the layer's icons changed since the layer's last collection.
     void CollectQuestTargets(int32_t layer);
     void BuildLayer(int32_t layer, const Placement& placement);
     bool PlaceEntity(VUserInterfaceMapEntity& entity, int32_t layer, const Placement& placement);
@@ -259,6 +261,14 @@ private:
                          &MiniMapControl_cl::MakeEntity};
     std::array<std::unique_ptr<VUserInterfaceMapIconCache>, kLayerCount> m_iconCaches;
     std::array<MapIconRequests, kLayerCount> m_layerRequests;
+    // What a quest layer's last collection saw: the NPCs' quest-mark changes and the layer's own, by their counts.
+    struct QuestMarksSeen
+    {
+        uint32_t npcMarks = 0;
+        uint32_t layerChanges = 0;
+        bool operator==(const QuestMarksSeen&) const = default;
+    };
+    std::array<std::optional<QuestMarksSeen>, kLayerCount> m_questMarksSeen;
     // The clips of the map clip that turn with the player and the camera, kept from set-up.
     VScaleformValue m_playerClip;
     VScaleformValue m_cameraClip;

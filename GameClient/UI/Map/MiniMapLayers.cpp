@@ -255,12 +255,15 @@ void MiniMapControl_cl::CollectLeagueMembers()
 }
 
 // Each NPC whose quest icon names an episode of the layer's category gets a mark, its frame by the icon's state;
-// the marks of the others go.
+// the marks of the others go. The marks follow the NPCs' quest icons only, so while neither those nor the layer
+// changed, a collection would find the layer as it is: the NPCs are not visited again.
 void MiniMapControl_cl::CollectQuestTargets(int32_t layer)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!objects || !tables) return;
+    std::optional<QuestMarksSeen>& seen = m_questMarksSeen[static_cast<size_t>(layer)];
+    if (seen == QuestMarksSeen{CNpc::GetQuestMarkChanges(), m_icons.GetChangeCount(layer)}) return;
     const int32_t category = WorldMapDialog_cl::QuestKindOfLayer(layer);
     for (const auto& [id, npc] : objects->GetNpcs())
     {
@@ -275,6 +278,7 @@ void MiniMapControl_cl::CollectQuestTargets(int32_t layer)
         if (const int32_t frame = MinimapQuestFrame(npc->GetQuestState()); frame >= 0)
             m_icons.SetFrame(layer, id, frame);
     }
+    seen = QuestMarksSeen{CNpc::GetQuestMarkChanges(), m_icons.GetChangeCount(layer)};
 }
 
 void MiniMapControl_cl::CollectQuestObjects()

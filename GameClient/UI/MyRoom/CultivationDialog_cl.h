@@ -21,6 +21,7 @@ class CultivationDialog_cl : public UIObjectOf<CultivationDialog_cl, QuillmarshD
 {
 public:
     static constexpr const char* kClassName = "CultivationDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<CultivationDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr int32_t kDialogType = 75;
     static constexpr DialogSlot kSlot{{u"cultivation"}, {}, DialogSlot::kDialogModalFlags, DialogSlot::kOnDemand};
     static constexpr const char* kRootClip = "CultivationDialog";

@@ -20,6 +20,7 @@ public:
     static constexpr int32_t kDialogType = 79;
     static constexpr DialogSlot kSlot{{u"forceautomatching"}, {}, DialogSlot::kKeepOpen, DialogSlot::kOnDemand};
     static constexpr const char* kClassName = "ForceAutoMatchingDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<ForceAutoMatchingDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr const char* kRootClip = "ForceAutoMatchingDialog";
     static constexpr const char* kLoadCallback = "onLoadForceAutomatching";
     static constexpr size_t kPlayerSlots = 8;

@@ -15,6 +15,7 @@ class ForceDialog_cl : public UIObjectOf<ForceDialog_cl, QuillmarshDialogBase_cl
 {
 public:
     static constexpr const char* kClassName = "ForceDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<ForceDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr int32_t kDialogType = 78;
     static constexpr DialogSlot kSlot{{u"force"}, {}, DialogSlot::kDialogOnScreenFlags, DialogSlot::kWithContainer};
     static constexpr const char* kRootClip = "ForceDialog";

@@ -20,6 +20,7 @@ public:
     static constexpr DialogSlot kSlot{{u"partyautomatching"}, {}, DialogSlot::kHoldCursor, DialogSlot::kOnDemand};
 
     static constexpr const char* kClassName = "PartyAutoSearchDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<PartyAutoSearchDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr const char* kRootClip = "onLoadPartyautomatching";
     static constexpr const char* kLoadCallback = "onLoadPartyautomatching";
     static const MovieCallbackRows<PartyAutoSearchDialog_cl> kCallbacks;

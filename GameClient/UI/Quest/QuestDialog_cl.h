@@ -22,6 +22,7 @@ class QuestDialog_cl : public UIObjectOf<QuestDialog_cl, QuillmarshDialogBase_cl
 {
 public:
     static constexpr const char* kClassName = "QuestDialog_cl";
+    static constexpr UpdatesOnlyWhileOpen<QuestDialog_cl> kUpdatesOnlyWhileOpen{};
     static constexpr const char* kRootClip = "QuestDialog_cl";
     static constexpr const char* kLoadCallback = "onLoadQuest";
     static constexpr int32_t kDialogType = 8;

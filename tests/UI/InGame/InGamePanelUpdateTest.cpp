@@ -1,9 +1,15 @@
 // The panel's frame over its dialogs and widgets: an object whose Update is the base's own is called only while
-// that has something to do, and one with per-frame work of its own runs each frame, shown or not.
+// that has something to do, one with per-frame work of its own runs each frame, shown or not, and a dialog whose
+// own work does nothing while it is closed runs while it is open.
 #include <gtest/gtest.h>
 
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
+#include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/ItemInfoDialog_cl.h"
+#include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
+#include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -11,6 +17,24 @@
 
 namespace
 {
+// A dialog whose own work, counting the frames it is updated while open and opening another dialog, does nothing
+// while it is closed.
+class OpenFrameCounter : public UIObjectOf<OpenFrameCounter, QuillmarshDialogBase_cl>
+{
+public:
+    static constexpr const char* kClassName = "OpenFrameCounter";
+    static constexpr UpdatesOnlyWhileOpen<OpenFrameCounter> kUpdatesOnlyWhileOpen{};
+    void Update(float timeDelta) override
+    {
+        UIObjectOf::Update(timeDelta);
+        if (!IsOpen()) return;
+        ++openFrames;
+        if (opens) opens->Open(nullptr);
+    }
+    int32_t openFrames = 0;
+    QuillmarshDialogBase_cl* opens = nullptr;
+};
+
 class InGamePanelUpdateTest : public Testing::InGamePanelFixture
 {
 protected:
@@ -40,19 +64,63 @@ TEST_F(InGamePanelUpdateTest, OnlyAClassWithAnUpdateOfItsOwnHasFrameWorkOfItsOwn
         const char* name;
         const QuillmarshUIBase_cl* object;
         bool ownFrameWork;
+        bool onlyWhileOpen;
     };
     const Case cases[] = {
-        {"item information (the dialog base's update)", panel->Find<ItemInfoDialog_cl>(), false},
-        {"tooltip (the UI base's update)", panel->Find<ToolTip_cl>(), false},
-        {"casual raid timer (its countdown)", panel->Find<CasualRaidTimerUI_cl>(), true},
-        {"minimap (its view refresh)", panel->Find<MiniMapControl_cl>(), true},
+        {"item information (the dialog base's update)", panel->Find<ItemInfoDialog_cl>(), false, false},
+        {"tooltip (the UI base's update)", panel->Find<ToolTip_cl>(), false, false},
+        {"casual raid timer (its countdown)", panel->Find<CasualRaidTimerUI_cl>(), true, false},
+        {"minimap (its view refresh)", panel->Find<MiniMapControl_cl>(), true, false},
+        {"quest window (its list refresh, while open)", panel->Find<QuestDialog_cl>(), true, true},
+        {"bank (its frame bit, while open)", panel->Find<BankDialog_cl>(), true, true},
+        {"league information (its refresh, while open)", panel->Find<LeagueInfoDialogEx_cl>(), true, true},
+        {"equipment (its preview turns, open or not)", panel->Find<EquipmentDialog_cl>(), true, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.object, nullptr);
         EXPECT_EQ(c.object->HasOwnFrameWork(), c.ownFrameWork);
+        EXPECT_EQ(c.object->HasOwnFrameWorkOnlyWhileOpen(), c.onlyWhileOpen);
     }
+}
+
+// A dialog passed over while closed runs from the frame it opens, by any way it opens, and from the same frame
+// when a dialog before it in the panel opens it during the frame.
+TEST_F(InGamePanelUpdateTest, AClosedDialogWhoseWorkWaitsForItToOpenRunsOnceItOpens)
+{
+    std::vector<int32_t> empty;
+    for (int32_t type = 0; type < InGamePanel_cl::kDialogTypeCount && empty.size() < 2; ++type)
+        if (!panel->GetUIObject(type)) empty.push_back(type);
+    ASSERT_EQ(empty.size(), 2u) << "two empty dialog slots";
+    auto* first = new OpenFrameCounter;
+    auto* second = new OpenFrameCounter;
+    ASSERT_TRUE(panel->SetDialog(empty[0], first));
+    ASSERT_TRUE(panel->SetDialog(empty[1], second));
+    RunFrames(3, 0.01f);
+    EXPECT_EQ(first->openFrames + second->openFrames, 0);
+
+    first->Open(nullptr);
+    RunFrames(2, 0.01f);
+    EXPECT_EQ(first->openFrames, 2);
+    EXPECT_EQ(second->openFrames, 0);
+
+    first->opens = second;
+    RunFrames(1, 0.01f);
+    EXPECT_EQ(first->openFrames, 3);
+    EXPECT_EQ(second->openFrames, 1) << "opened by the earlier dialog in the same frame";
+
+    first->opens = nullptr;
+    first->Close();
+    second->Close();
+    RunFrames(2, 0.01f);
+    EXPECT_EQ(first->openFrames, 3);
+    EXPECT_EQ(second->openFrames, 1);
+
+    second->SetVisible(true);
+    RunFrames(2, 0.01f);
+    EXPECT_EQ(first->openFrames, 3);
+    EXPECT_EQ(second->openFrames, 3) << "shown is open";
 }
 
 TEST_F(InGamePanelUpdateTest, AHiddenWidgetsOwnCountdownRunsOnEveryFrame)

@@ -727,6 +727,65 @@ TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkBy
     objects.DeleteAll();
 }
 
+// A quest layer collects its marks again only when the NPCs' quest marks or its own icons changed; each way they
+// can change shows at the next redraw.
+TEST_F(MiniMapViewTest, AQuestMarkFollowsEachChangeOfItsNpcsOrItsLayerAtTheNextRedraw)
+{
+    tb_Quest_Episode main{};
+    main.id = 61;
+    main.episodeType = 0;
+    const Testing::CharacterTables tables{{.npcs = {Testing::NpcRow(60)}, .questEpisodes = {main}}};
+    minimap->LoadSceneMap(u"Map/View");
+    CNpc* giver = objects.CreateNpc(hkvVec3(500, 520, 0), 71, 60, "Giver");
+    ASSERT_NE(giver, nullptr);
+    giver->SetQuestIcon(5, 61);
+    Frame();
+    MapIconLists& icons = minimap->GetMapIcons();
+    ASSERT_EQ(icons.GetIds(MapIconLayer_QuestMain), std::vector<uint32_t>{71});
+    struct Case
+    {
+        const char* name;
+        void (*change)(CObjectMng& objects, MapIconLists& icons, CNpc& giver);
+        std::vector<uint32_t> marks;
+        int32_t giversFrame;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](CObjectMng&, MapIconLists&, CNpc&) {}, {71}, 2},
+        {"the giver's icon set to another state",
+         [](CObjectMng&, MapIconLists&, CNpc& npc) { npc.SetQuestIcon(2, 61); },
+         {71},
+         4},
+        {"a second giver listed",
+         [](CObjectMng& objects, MapIconLists&, CNpc&)
+         { objects.CreateNpc(hkvVec3(500, 530, 0), 72, 60, "Second")->SetQuestIcon(7, 61); },
+         {71, 72},
+         4},
+        {"the layer emptied from outside",
+         [](CObjectMng&, MapIconLists& icons, CNpc&) { icons.Clear(MapIconLayer_QuestMain); },
+         {71, 72},
+         4},
+        {"a mark's frame set from outside",
+         [](CObjectMng&, MapIconLists& icons, CNpc&) { icons.SetFrame(MapIconLayer_QuestMain, 71, 9); },
+         {71, 72},
+         4},
+        {"the giver's episode taken away",
+         [](CObjectMng&, MapIconLists&, CNpc& npc) { npc.SetQuestIcon(2, 0); },
+         {72},
+         -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.change(objects, icons, *giver);
+        Frame();
+        EXPECT_EQ(icons.GetIds(MapIconLayer_QuestMain), c.marks);
+        EXPECT_EQ(icons.GetFrame(MapIconLayer_QuestMain, 71), c.giversFrame);
+        EXPECT_EQ(RequestFor(MapIconLayer_QuestMain, 71) != nullptr, c.giversFrame >= 0) << "drawn as listed";
+    }
+    icons.Clear(MapIconLayer_QuestMain);
+    objects.DeleteAll();
+}
+
 // In a maze a portal is kept by its frame or placed with an arrow, and dropped outside the view in a maze of kind
 // 1; a quest NPC outside the view leaves its quest layer in mazes of kinds 0 and 1 but keeps its arrow and its NPC
 // icon at the edge. The maze's one sector holds everything; of the portals, in these mazes, only the sector's own

@@ -1,0 +1,15 @@
+#pragma once
+// A count of the changes to what a line trace over entities reads: an object's position, an entity's model, scaling,
+// trace box, visibility or presence in the game, a model's bounding box. A trace over the same entities that met
+// nothing meets nothing again along the same line while the count stands, so it need not test them again.
+#include <cstdint>
+
+class VisPlacementChanges
+{
+public:
+    static uint32_t Get() { return s_count; }
+    static void Note() { ++s_count; }
+
+private:
+    static inline uint32_t s_count = 0;
+};
