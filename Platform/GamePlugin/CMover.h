@@ -254,11 +254,10 @@ public:
     float GetReactionRate() const { return m_reactionRate; }
 
     // ---- buffs and attack targets ----
-    // The slots to read. A slot can be filled only through EditBuffSlot or EditBuffSlots, which mark what
-    // they hand out as possibly used, so that the frame's count-down visits the marked slots alone and a
-    // character without buffs does not walk all thirty of them every frame.
+    // The slots to read. A slot can be filled only through EditBuffSlot, which marks the slot it hands out as
+    // possibly used, so that the frame's count-down visits the marked slots alone and a character without buffs
+    // does not walk all thirty of them every frame.
     const std::array<tagBUFF_STATE, kBuffSlotCount>& GetBuffSlots() const { return m_buffSlots; }
-    std::array<tagBUFF_STATE, kBuffSlotCount>& EditBuffSlots();
     // Every used slot gets its periodic tick (ProcessBuffTick) and then its time counted down; a slot whose
     // time runs out is emptied through ClearBuffStatus, asking for its end skill. A slot with no time left
     // from the start lasts until it is cleared.

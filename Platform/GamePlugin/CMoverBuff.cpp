@@ -28,7 +28,6 @@ template <class Slots, class Match> int32_t FindSlot(const Slots& slots, Match m
 }
 
 static_assert(CMover::kBuffSlotCount <= 32, "one bit a slot");
-constexpr auto kAllBuffSlots = static_cast<uint32_t>((1ull << CMover::kBuffSlotCount) - 1);
 
 uint32_t BuffSlotBit(int32_t slot)
 {
@@ -99,12 +98,6 @@ tagBUFF_STATE* CMover::EditBuffSlot(int32_t slot)
     if (slot < 0 || slot >= kBuffSlotCount) return nullptr;
     m_markedBuffSlots |= BuffSlotBit(slot);
     return &m_buffSlots[static_cast<size_t>(slot)];
-}
-
-std::array<tagBUFF_STATE, CMover::kBuffSlotCount>& CMover::EditBuffSlots()
-{
-    m_markedBuffSlots = kAllBuffSlots;
-    return m_buffSlots;
 }
 
 const tagBUFF_STATE* CMover::GetBuffSlot(int32_t slot) const

@@ -243,8 +243,8 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
     EXPECT_EQ(first[0].text.rfind("ID : 7 Pos : (", 0), 0u) << first[0].text;
     EXPECT_TRUE(first[0].text.ends_with(" Input:2c")) << "the input flags: " << first[0].text;
 
-    player.EditBuffSlots()[3].buffId = 55;
-    player.EditBuffSlots()[3].remainTime = 2.5f;
+    player.EditBuffSlot(3)->buffId = 55;
+    player.EditBuffSlot(3)->remainTime = 2.5f;
     const auto withBuff = lines();
     ASSERT_EQ(withBuff.size(), 2u);
     EXPECT_EQ(withBuff[1].y, -60);

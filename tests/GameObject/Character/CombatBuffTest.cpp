@@ -160,24 +160,16 @@ TEST_F(CombatBuffTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
 }
 
 // The frame's count-down visits only the slots handed out for writing; a slot filled after frames that found it
-// empty still counts down and runs out on time, wherever it sits and however it was filled.
+// empty still counts down and runs out on time, wherever it sits.
 TEST_F(CombatBuffTest, ABuffFilledAfterEmptyFramesStillRunsOutOnTime)
 {
     Load({Testing::BuffRow(kExtending, 0, 1, 0, 5, 1000)});
-    struct Case
+    for (const int32_t slot : {0, 14, CMover::kBuffSlotCount - 1})
     {
-        int32_t slot;
-        bool throughAllSlots; // filled through the whole array, else through the one slot
-    };
-    for (const Case& filled : {Case{0, false}, Case{14, false}, Case{CMover::kBuffSlotCount - 1, false},
-                               Case{14, true}})
-    {
-        const int32_t slot = filled.slot;
-        SCOPED_TRACE(testing::Message() << "slot " << slot << (filled.throughAllSlots ? " of all" : " alone"));
+        SCOPED_TRACE(slot);
         auto mover = Character(TYPE_OBJ_MONSTER);
         for (int32_t frame = 0; frame < 3; ++frame) mover->ProcessBuffStatus(0.1f);
-        tagBUFF_STATE& written = filled.throughAllSlots ? mover->EditBuffSlots()[static_cast<size_t>(slot)]
-                                                        : *mover->EditBuffSlot(slot);
+        tagBUFF_STATE& written = *mover->EditBuffSlot(slot);
         written.buffId = kExtending;
         written.remainTime = 1.0f;
         mover->ProcessBuffStatus(0.4f);

@@ -589,7 +589,7 @@ TEST_F(RevivalMeansTest, APartyMembersOfferShowsTheIconOfTheItemItUsesAndTheMemb
 
 TEST_F(RevivalMeansTest, ARevivalBuffShowsItsIcon)
 {
-    tagBUFF_STATE& slot = player.EditBuffSlots()[3];
+    tagBUFF_STATE& slot = *player.EditBuffSlot(3);
     slot.buffId = kRiseBuff;
     slot.effectType = 1;
     Die();
