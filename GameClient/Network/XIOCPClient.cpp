@@ -316,6 +316,14 @@ XIOCPClient::Framing XIOCPClient::FrameReceived(XOverLab* buffer, uint32_t bytes
 
 bool XIOCPClient::HandOver(XSocket* key, XOverLab* buffer, const Framing& framing, uint32_t& takenAtOnce)
 {
+    // A receive of a socket that the main thread has closed or replaced since (a reconnect swaps the socket under
+    // this lock) belongs to no connection any more: its messages are not the new connection's, and a failed post
+    // of its next receive must not take the new socket down.
+    if (buffer->socket != key->socket.load())
+    {
+        FreeXIO(buffer);
+        return false;
+    }
     if (framing.overflow)
     {
         Log(" <SOCKET> XTCPSkeleton::OnRecv :: if( TCP_PACKET_MAX_SIZE < dwNumberOfBytesSent ) %d ", key->socket.load());

@@ -69,12 +69,13 @@ template <class Record> constexpr std::array<MemberShape, MemberCount<Record>()>
     return shapes;
 }
 
-// Whether the record's members are the listed ones alone, in the order listed: the first lies at the record's
+// Whether the record's members are the listed ones alone, each listed once: the first lies at the record's
 // start, each other right after the member before it where a record of the listed members would place it there
 // (its alignment allows) and elsewhere where it would not, and the record is the size that such a record would
 // be. The loader writes every listed member of a record and nothing else (TableFileReader::ReadFields). A member
 // left out of the list is found unless it lies where padding would be. Addresses are only compared for equality:
-// which of two members comes first is no constant that every compiler evaluates.
+// which of two members comes first is no constant that every compiler evaluates, so a list out of order is found
+// only where the spacing or the size shows it (it is harmless: every member is still written).
 template <class Record> constexpr bool ListsEveryMember()
 {
     const Record record{};
@@ -83,18 +84,25 @@ template <class Record> constexpr bool ListsEveryMember()
     size_t alignment = 1;
     auto io = [&](const auto&... members)
     {
-        bool first = true;
+        // A member listed twice could stand in for one left out: after padding nothing else says where a member
+        // lies, so there it must be none listed before it (one that lies right after the member before it is
+        // past every member listed so far).
+        std::array<const void*, sizeof...(members)> seen{};
+        size_t count = 0;
         const void* end = nullptr;
         auto place = [&](const auto& member)
         {
             using Member = std::remove_cvref_t<decltype(member)>;
             const size_t listed = (listedEnd + alignof(Member) - 1) / alignof(Member) * alignof(Member);
             const void* address = static_cast<const void*>(&member);
-            if (first)
+            if (count == 0)
                 asListed = asListed && address == static_cast<const void*>(&record);
             else
                 asListed = asListed && (address == end) == (listed == listedEnd);
-            first = false;
+            if (count > 0 && listed != listedEnd)
+                for (size_t i = 0; i < count; ++i)
+                    asListed = asListed && seen[i] != address;
+            seen[count++] = address;
             end = static_cast<const void*>(&member + 1);
             listedEnd = listed + sizeof(Member);
             alignment = alignof(Member) > alignment ? alignof(Member) : alignment;

@@ -79,7 +79,7 @@ public:
     // record not yet made, or a record whose texts are empty.
     template <class Record> void ReadFields(Record& record)
     {
-        static_assert(TableFields::ListsEveryMember<Record>(), "a record's Fields lists every member, in order");
+        static_assert(TableFields::ListsEveryMember<Record>(), "a record's Fields lists each of its members once");
         auto io = [this](auto&... members)
         {
             this->ReadGroups<Record>(std::tie(members...),

@@ -2,8 +2,9 @@
 // An I/O completion port over epoll. Sockets are associated with a completion key; receives and sends are
 // posted with the caller's Overlapped record and complete later, on whichever thread waits in
 // GetQueuedCompletion, as (success, bytes, key, overlapped), unless a receive's caller asks for the bytes that
-// are there already at once. A 0-byte successful receive means the peer closed. Operations still pending when their socket is closed complete as aborted. Post() queues a
-// completion of the caller's own making (the close and stop markers of the worker loop).
+// are there already at once. A 0-byte successful receive means the peer closed. Operations still pending when
+// their socket is closed complete as aborted. Post() queues a completion of the caller's own making (the close and
+// stop markers of the worker loop).
 //
 // One internal thread waits on epoll and performs the non-blocking reads and writes; completions are
 // delivered first in, first out. Socket buffer sizes are left to the system: Linux has no equivalent of

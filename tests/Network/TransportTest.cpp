@@ -1,6 +1,7 @@
 #include "tests/Network/NetworkFixture.h"
 
 #include "GameClient/Network/XIOCPSkeleton.h"
+#include "GameClient/Network/XOverLab.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TempDir.h"
 
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 using Testing::PeerFields;
@@ -90,6 +92,21 @@ public:
         return ready;
     }
     std::function<void()> duringConnect;
+};
+
+// A socket on which a worker completes a receive of a socket that is no longer its own: one the main thread has
+// closed or replaced while the completion was on its way.
+class SocketWithALateReceive : public CQMSocket
+{
+public:
+    bool CompleteReceiveOfAnotherSocket(const Bytes& bytes)
+    {
+        XOverLab* buffer = AllocXIO(XOverLab::kKindRecv, m_socket.socket.load() + 1000);
+        if (!buffer)
+            return false;
+        std::memcpy(buffer->data, bytes.data(), bytes.size());
+        return OnRecv(&m_socket, buffer, static_cast<uint32_t>(bytes.size()));
+    }
 };
 
 class TransportTest : public Testing::NetworkTest
@@ -478,6 +495,22 @@ TEST_F(TransportTest, AReconnectOrShutdownAskedForDuringTheConnectStands)
         }
         acting->Shutdown(0);
     }
+}
+
+// The bytes of a receive that completes for a socket closed or replaced meanwhile are no message of the
+// connection now up, and its failed next receive leaves that connection up.
+TEST_F(TransportTest, AReceiveOfASocketNoLongerTheConnectionsIsDroppedAndLeavesItUp)
+{
+    auto late = std::make_unique<SocketWithALateReceive>();
+    ASSERT_TRUE(late->Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
+    ASSERT_TRUE(late->Connect("127.0.0.1", peer.Port()));
+    ASSERT_TRUE(Testing::PumpSocket(*late, [&] { return late->IsConnected(); }));
+    EXPECT_FALSE(late->CompleteReceiveOfAnotherSocket(peer.Frame(4, 1, PeerFields().U8(1).Data(), 0)));
+    Testing::PumpSocketFor(*late, std::chrono::milliseconds(50));
+    EXPECT_TRUE(late->IsConnected()) << "the late receive took the connection down";
+    EXPECT_EQ(peer.ConnectionCount(), 1);
+    EXPECT_EQ(late->GetIoBuffersInUse(), 1u) << "only the connection's own receive holds a buffer";
+    late->Shutdown(0);
 }
 
 // The console reports a closed socket only for a socket there was: not before the first connect, and not at

@@ -753,6 +753,20 @@ TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)
         << "a box with no runs left is never picked";
 }
 
+// An entity picked by its model's box (no pick area of its own), a model 100 wide that stands beside the line.
+void BesideTheLineByItsModel(CNpc& npc)
+{
+    npc.SetCustomTraceBBox(hkvAlignedBBox());
+    auto* model = new VDynamicMesh("Narrow.model");
+    model->SetBoundingBox(hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f)));
+    npc.SetMesh(model);
+    npc.SetPosition(hkvVec3(120.0f, 250.0f, 0.0f));
+}
+hkvAlignedBBox WideModelBox()
+{
+    return hkvAlignedBBox(hkvVec3(-200.0f, -50.0f, 0.0f), hkvVec3(200.0f, 50.0f, 200.0f));
+}
+
 // The pick under a still cursor asks along the same line every frame; a line that met nothing meets an entity
 // again as soon as anything its trace reads has changed.
 TEST_F(ObjectPickingTest, ALineThatMetNothingFindsAnEntityOnceItsPlacementOrTheListChanges)
@@ -779,6 +793,18 @@ TEST_F(ObjectPickingTest, ALineThatMetNothingFindsAnEntityOnceItsPlacementOrTheL
          [](CNpc& npc, InterActionManager& list) { list.AddEntity(&npc, InterActionManager::kKindNpc); }, 0.0f},
         {"another line", [](CNpc& npc, InterActionManager&) { npc.SetPosition(hkvVec3(500.0f, 250.0f, 0.0f)); },
          [](CNpc&, InterActionManager&) {}, 500.0f},
+        {"scaled", [](CNpc& npc, InterActionManager&) { BesideTheLineByItsModel(npc); },
+         [](CNpc& npc, InterActionManager&) { npc.SetScaling(3.0f); }, 0.0f},
+        {"its model's box grown", [](CNpc& npc, InterActionManager&) { BesideTheLineByItsModel(npc); },
+         [](CNpc& npc, InterActionManager&) { npc.GetMesh()->SetBoundingBox(WideModelBox()); }, 0.0f},
+        {"given another model", [](CNpc& npc, InterActionManager&) { BesideTheLineByItsModel(npc); },
+         [](CNpc& npc, InterActionManager&)
+         {
+             auto* wide = new VDynamicMesh("Wide.model");
+             wide->SetBoundingBox(WideModelBox());
+             npc.SetMesh(wide);
+         },
+         0.0f},
     };
     int32_t id = 900;
     for (const Case& c : cases)

@@ -421,7 +421,7 @@ struct SplitRecord
 };
 
 // The loader writes only the listed members of storage that it does not make zero first, so a record whose list
-// leaves a member out, or lists its members out of order, must not compile into a load.
+// leaves a member out, lists its members out of order or lists one twice must not compile into a load.
 struct UnlistedMemberRecord
 {
     uint32_t id = 0;
@@ -443,7 +443,15 @@ struct OutOfOrderRecord
     uint32_t value = 0;
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.flag, r.value, r.kind, r.id); };
 };
+struct RepeatedMemberRecord
+{
+    uint32_t id = 0;
+    uint8_t kind = 0;
+    uint32_t value = 0;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.kind, r.id); };
+};
 static_assert(TableFields::ListsEveryMember<SplitRecord>());
+static_assert(!TableFields::ListsEveryMember<RepeatedMemberRecord>());
 static_assert(!TableFields::ListsEveryMember<UnlistedMemberRecord>());
 static_assert(!TableFields::ListsEveryMember<UnlistedLastMemberRecord>());
 static_assert(!TableFields::ListsEveryMember<OutOfOrderRecord>());
