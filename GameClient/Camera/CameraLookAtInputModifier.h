@@ -179,6 +179,11 @@ private:
     hkvVec3 KeyTurnRate() const;
     // True when the camera turned.
     bool TurnByMouse(float dt);
+    // Nothing is down, pressed, turned or moved on the camera's map nor on the play scene's key map (while it is
+    // read): every trigger the input step asks for reads 0.
+    bool IsInputAtRest() const;
+    // The mouse's acceleration starts again with its next movement.
+    void RestartMouseAcceleration();
     void ClampPitch();
     void ZoomByInput();
     void RecentreMouse() const;

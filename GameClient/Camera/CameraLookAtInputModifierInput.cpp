@@ -73,6 +73,13 @@ float CameraLookAtInputModifier::Trigger(int32_t trigger) const
 
 void CameraLookAtInputModifier::ProcessInput(float dt)
 {
+    // At rest no key turns and neither the wheel nor a zoom key asks for anything; of the mouse's turn only what it
+    // does on a still mouse is left. The score of triggers need not be asked one by one.
+    if (IsInputAtRest())
+    {
+        if (OrbitCameraInput::MouseLook() == 1) RestartMouseAcceleration();
+        return;
+    }
     const InGamePanel_cl* panel = GetInGamePanel();
     const bool panelInput = panel && !panel->IsUIMode();
     const hkvVec3 keyTurn = panelInput ? KeyTurnRate() : hkvVec3();
@@ -121,8 +128,7 @@ bool CameraLookAtInputModifier::TurnByMouse(float dt)
     if (m_uFlags & LOOKAT_PITCH_LOCKED) dy = 0.0f;
     if (dx == 0.0f && dy == 0.0f)
     {
-        // The acceleration starts again with the next movement.
-        if (m_fMouseSpeedLimit > 0.0f) m_fMouseSpeed = 0.0f;
+        RestartMouseAcceleration();
         return false;
     }
     if (m_fMouseSpeedLimit > 0.0f && m_fMouseSpeed != m_fMouseSpeedLimit)
@@ -132,6 +138,17 @@ bool CameraLookAtInputModifier::TurnByMouse(float dt)
     m_pCamera->IncOrientation(
         hkvVec3(-kFollowMouseTurnFactor * m_fMouseSpeed * dx, 0.0f, -kFollowMouseTurnFactor * m_fMouseSpeed * dy));
     return true;
+}
+
+bool CameraLookAtInputModifier::IsInputAtRest() const
+{
+    const VInputMap* sceneMap = SceneKeyMap();
+    return (!m_pInputMap || m_pInputMap->IsAtRest()) && (!sceneMap || sceneMap->IsAtRest());
+}
+
+void CameraLookAtInputModifier::RestartMouseAcceleration()
+{
+    if (m_fMouseSpeedLimit > 0.0f) m_fMouseSpeed = 0.0f;
 }
 
 void CameraLookAtInputModifier::ClampPitch()

@@ -53,7 +53,8 @@ void DeveloperHotkeys::MapDeveloperHotkeys(VInputMap& map)
 
 void DeveloperHotkeys::PollDeveloperHotkeys(const VInputMap& map)
 {
-    if (!m_host.HasCurrentPanel()) return;
+    // With every device at rest no trigger reads anything, and none of the keys below can run.
+    if (map.IsAtRest() || !m_host.HasCurrentPanel()) return;
     for (const DeveloperHotkeyRow& row : kAlwaysKeys)
         if (map.GetTriggerState(row.trigger) != 0) (this->*row.handler)();
     if (m_host.IsCurrentPanelTextFocus() || m_host.IsChatWriting()) return;

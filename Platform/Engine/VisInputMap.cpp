@@ -40,6 +40,7 @@ int32_t VInputMap::Place(int32_t trigger, int32_t alternative, const Mapping& ma
             }
         }
     }
+    if (placed >= 0) ListDevices();
     if (outIndex) *outIndex = placed;
     return placed;
 }
@@ -86,6 +87,15 @@ void VInputMap::UnmapTrigger(int32_t trigger)
 {
     for (int32_t alternative = 0; alternative < m_alternativeCount; ++alternative)
         if (Mapping* slot = Slot(trigger, alternative)) *slot = Mapping{};
+    ListDevices();
+}
+
+void VInputMap::ListDevices()
+{
+    m_devices.clear();
+    for (const Mapping& mapping : m_mappings)
+        if (mapping.kind != Kind::None && std::ranges::find(m_devices, mapping.device) == m_devices.end())
+            m_devices.push_back(mapping.device);
 }
 
 float VInputMap::ReadMapping(const Mapping& mapping)
@@ -121,6 +131,11 @@ float VInputMap::GetTrigger(int32_t trigger) const
         if (value * value > strongest * strongest) strongest = value;
     }
     return strongest;
+}
+
+bool VInputMap::IsAtRest() const
+{
+    return std::ranges::all_of(m_devices, [](const IVInputDevice* device) { return device->IsAtRest(); });
 }
 
 int32_t VInputMap::GetTriggerState(int32_t trigger) const

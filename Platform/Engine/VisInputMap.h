@@ -48,6 +48,9 @@ public:
     float GetTrigger(int32_t trigger) const;
     // -1, 0 or 1: the sign of GetTrigger.
     int32_t GetTriggerState(int32_t trigger) const;
+    // True while every device of its mappings is at rest, so that every trigger reads 0: a caller that polls
+    // a score of triggers a frame asks this once instead.
+    bool IsAtRest() const;
 
     int32_t GetTriggerCount() const { return m_triggerCount; }
     int32_t GetAlternativeCount() const { return m_alternativeCount; }
@@ -73,8 +76,11 @@ private:
     Mapping* Slot(int32_t trigger, int32_t alternative);
     int32_t Place(int32_t trigger, int32_t alternative, const Mapping& mapping, int32_t* outIndex);
     static float ReadMapping(const Mapping& mapping);
+    void ListDevices();
 
     int32_t m_triggerCount;
     int32_t m_alternativeCount;
     std::vector<Mapping> m_mappings;
+    // Each device of the mappings, once; made again whenever a mapping is placed or removed.
+    std::vector<IVInputDevice*> m_devices;
 };

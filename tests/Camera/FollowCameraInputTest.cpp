@@ -165,6 +165,35 @@ TEST_F(FollowCameraInputTest, TheMouseAcceleratesToItsLimitAfterAFifthOfASecond)
     }
 }
 
+// With nothing touched the camera neither turns nor zooms; a still mouse restarts the acceleration only while it
+// looks around, as a still mouse under the held button does.
+TEST_F(FollowCameraInputTest, UntouchedInputTurnsNothingAndRestartsTheAccelerationOnlyWhileLookingAround)
+{
+    lookAt->m_fMouseSpeedLimit = 0.5f;
+    const struct
+    {
+        const char* name;
+        int32_t mouseLook;
+        float speed;
+    } cases[] = {
+        {"not looking around", 0, 0.3f},
+        {"looking around", 1, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Vision::Testing::ResetInput();
+        CLogicCamera_cl::m_iMouseLook = c.mouseLook;
+        lookAt->m_fMouseSpeed = 0.3f;
+        const float distance = lookAt->m_fDistance;
+        Frame(0.1f);
+        EXPECT_FLOAT_EQ(lookAt->m_fMouseSpeed, c.speed);
+        EXPECT_FLOAT_EQ(Yaw(), 0.0f);
+        EXPECT_FLOAT_EQ(Pitch(), -20.0f);
+        EXPECT_FLOAT_EQ(lookAt->m_fDistance, distance);
+    }
+}
+
 TEST_F(FollowCameraInputTest, AnInputTurnKeepsThePitchWithinItsLimits)
 {
     lookAt->SetFixedView(300.0f, 100.0f, 0.0f, -30.0f, 10.0f, 50.0f);

@@ -109,6 +109,48 @@ TEST_F(VisInputTest, ATouchOfTheFrameAnswersUntilTheNextFrameAndAReleasedDeviceR
     EXPECT_EQ(map.GetTriggerState(2), 1) << "a key pressed again after every key was released";
 }
 
+// A map is at rest while every device of its mappings is: a touch of a mapped device wakes it, one of a device it
+// does not read (or no longer reads) does not.
+TEST_F(VisInputTest, AMapIsAtRestWhileEveryDeviceOfItsMappingsIs)
+{
+    VMousePC& mouse = VInputManagerPC::GetMouse();
+    EXPECT_TRUE(map.IsAtRest()) << "a map without mappings";
+    map.MapInputDeviceControlValue(2, -1, keyboard, kCodeF, 0.2f);
+    map.MapInputDeviceControlValue(5, -1, mouse, VMouseControl::kMoveRight, 0.0f);
+    map.MapInputDeviceControlValue(6, -1, mouse, VMouseControl::kWheelUp, 0.0f);
+    struct Case
+    {
+        const char* what;
+        void (*touch)();
+        bool atRest;
+    };
+    const Case cases[] = {
+        {"nothing touched", [] {}, true},
+        {"a key held", [] { Vision::Testing::PressKey('G'); }, false},
+        {"a key pressed and released in the frame", [] { Vision::Testing::PressKey('G'); Vision::Testing::ReleaseKey('G'); }, false},
+        {"the mouse moved", [] { Vision::Testing::MoveMouse(0.0f, 0.25f); }, false},
+        {"the wheel turned", [] { Vision::Testing::TurnMouseWheel(-120); }, false},
+        {"a pad the map does not read connected and pushed",
+         [] { Vision::Testing::ConnectPad(0, "Pad"); Vision::Testing::SetPadControl(0, 3, 1.0f); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        Vision::Testing::ResetInput();
+        VInputManagerPC::Update();
+        c.touch();
+        EXPECT_EQ(map.IsAtRest(), c.atRest) << c.what;
+    }
+    map.UnmapTrigger(5);
+    map.UnmapTrigger(6);
+    Vision::Testing::ResetInput();
+    VInputManagerPC::Update();
+    Vision::Testing::MoveMouse(0.25f, 0.0f);
+    EXPECT_TRUE(map.IsAtRest()) << "the mouse moved after its mappings were removed";
+    Vision::Testing::PressKey('F');
+    EXPECT_FALSE(map.IsAtRest()) << "the keyboard is still read";
+    EXPECT_EQ(map.GetTriggerState(2), 1);
+}
+
 class WindowMessageRecorder : public IVisCallbackHandler_cl
 {
 public:
