@@ -474,9 +474,10 @@ void MiniMapControl_cl::SetEpisode(const tb_Maze_Info* row)
 void MiniMapControl_cl::RefreshChanelEnabled()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || !HasMovieValue(kPanelClip)) return;
+    if (!panel) return;
     const bool enabled = IsChanelChangeAllowed() && !panel->IsItemProcessLocked();
-    if (m_chanelMenuEnabled == (enabled ? 1 : 0)) return;
+    // The frame's clip is looked up by name, so only for a state it has not been sent.
+    if (m_chanelMenuEnabled == (enabled ? 1 : 0) || !HasMovieValue(kPanelClip)) return;
     m_chanelMenuEnabled = enabled ? 1 : 0;
     InvokeMovie(kPanelClip, "SetChanelEnabled", VScaleformValueArg{VScaleformValue(enabled)});
 }
@@ -539,11 +540,12 @@ void MiniMapControl_cl::Update(float timeDelta)
 void MiniMapControl_cl::ShowPlayerPosition()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || !HasMovieValue(kPanelClip)) return;
+    if (!me) return;
     const hkvVec3 position = me->GetPosition();
     const auto x = static_cast<int32_t>(position.x * 0.01f);
     const auto y = static_cast<int32_t>(position.y * 0.01f);
-    if (x == m_shownX && y == m_shownY) return;
+    // The frame's clip is looked up by name, so only for numbers it has not shown.
+    if ((x == m_shownX && y == m_shownY) || !HasMovieValue(kPanelClip)) return;
     m_shownX = x;
     m_shownY = y;
     const std::u16string text = OS::Utf8ToUtf16(std::to_string(x) + ", " + std::to_string(y));

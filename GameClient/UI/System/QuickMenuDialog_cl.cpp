@@ -192,10 +192,11 @@ void QuickMenuDialog_cl::ResetQuickMenu()
 
 void QuickMenuDialog_cl::SetMouseType()
 {
-    if (!HasMovieValue(kRootClip)) return;
     const InGamePanel_cl* panel = GetInGamePanel();
     const bool uiMode = panel && panel->IsUIMode();
+    // The root clip is looked up by name, so only for a mode the movie has not been shown.
     if ((GetRuntimeFlags() & kRuntimeFilled) && uiMode == m_cursorModeShown) return;
+    if (!HasMovieValue(kRootClip)) return;
     m_cursorModeShown = uiMode;
     InvokeRoot("SetMouseType", VScaleformValueArg{VScaleformValue(!uiMode),
                                                   VScaleformValue(GetUIString(uiMode ? kCursorModeText : kMoveModeText))});
