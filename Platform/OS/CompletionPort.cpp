@@ -141,8 +141,11 @@ bool CompletionPort::Receive(SocketHandle socket, Overlapped* overlapped, uint8_
         return false;
     Channel& channel = found->second;
     channel.hasReceive = true;
+    ++m_pending;
     channel.receive = Operation{overlapped, buffer, size, 0};
     TryReceive(socket, channel, takenAtOnce);
+    if (channel.hasReceive)
+        EnsurePoller();
     return true;
 }
 
@@ -154,8 +157,11 @@ bool CompletionPort::Send(SocketHandle socket, Overlapped* overlapped, const uin
         return false;
     Channel& channel = found->second;
     channel.sends.push_back(Operation{overlapped, const_cast<uint8_t*>(data), size, 0});
+    ++m_pending;
     if (channel.sends.size() == 1)
         TrySend(socket, channel);
+    if (!channel.sends.empty())
+        EnsurePoller();
     return true;
 }
 
@@ -188,6 +194,7 @@ void CompletionPort::TryReceive(SocketHandle socket, Channel& channel, uint32_t*
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
         channel.hasReceive = false;
+        --m_pending;
         if (got > 0 && takenAtOnce)
         {
             *takenAtOnce = static_cast<uint32_t>(got);
@@ -212,6 +219,7 @@ void CompletionPort::TrySend(SocketHandle socket, Channel& channel)
         {
             Complete(false, false, static_cast<uint32_t>(front.done), channel.key, front.overlapped);
             channel.sends.pop_front();
+            --m_pending;
             continue;
         }
         front.done += static_cast<size_t>(sent);
@@ -219,16 +227,21 @@ void CompletionPort::TrySend(SocketHandle socket, Channel& channel)
             continue;
         Complete(true, false, static_cast<uint32_t>(front.size), channel.key, front.overlapped);
         channel.sends.pop_front();
+        --m_pending;
     }
 }
 
 void CompletionPort::AbortAll(Channel& channel)
 {
     if (channel.hasReceive)
+    {
         Complete(false, true, 0, channel.key, channel.receive.overlapped);
+        --m_pending;
+    }
     channel.hasReceive = false;
     for (const Operation& send : channel.sends)
         Complete(false, true, static_cast<uint32_t>(send.done), channel.key, send.overlapped);
+    m_pending -= static_cast<uint32_t>(channel.sends.size());
     channel.sends.clear();
 }
 
@@ -247,6 +260,13 @@ void CompletionPort::WakeOne()
         m_queueReady.notify_one();
     else if (m_polling && t_pollingFor != this)
         WakePoller();
+}
+
+void CompletionPort::EnsurePoller()
+{
+    std::lock_guard guard(m_queueLock);
+    if (MayPoll() && m_sleepers > 0)
+        m_queueReady.notify_one();
 }
 
 void CompletionPort::WakePoller()
@@ -285,11 +305,11 @@ void CompletionPort::GetQueuedCompletion(Completion& out)
     m_queue.pop_front();
     --m_callers;
     // Another waiter takes the next completion (the wake-ups of its posting may have gone to threads that had
-    // been woken already), or the waiting on the sockets that nobody does now; with no caller left the internal
-    // thread waits on them.
+    // been woken already), or the waiting on the sockets that nobody does now while something is pending there;
+    // with no caller left the internal thread waits on them.
     if (!m_queue.empty())
         WakeOne();
-    else if (m_sleepers > 0 && MayPoll())
+    else if (m_sleepers > 0 && MayPoll() && m_pending.load() > 0)
         m_queueReady.notify_one();
     if (m_callers == 0 && MayPoll())
         m_standbyReady.notify_one();

@@ -8,14 +8,15 @@
 //
 // A thread that waits in GetQueuedCompletion with nothing queued waits on the sockets' readiness itself, one such
 // thread at a time (the others wait on the queue): it performs the non-blocking reads and writes that became
-// possible, takes the first completion itself and hands the waiting on the sockets to another waiter, so that
-// bytes arriving wake one thread, the one that then handles them. While no thread waits in GetQueuedCompletion at
+// possible and takes the first completion itself, handing the waiting on the sockets to another waiter while
+// operations are still pending, so that bytes arriving wake one thread, the one that then handles them. While no thread waits in GetQueuedCompletion at
 // all, an internal thread waits on the sockets instead, so that sends progress whatever the callers do.
 // Completions are delivered first in, first out. Socket buffer sizes are left to the system: Linux has no
 // equivalent of sending straight from the caller's buffer, which a zero-sized buffer asked for on Windows.
 #include "Platform/OS/Overlapped.h"
 #include "Platform/OS/Socket.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -95,6 +96,8 @@ private:
     void BecomePoller(std::unique_lock<std::mutex>& guard, bool standby);
     void WakeOne();
     void WakePoller();
+    // Runs with m_lock held, after an operation was left pending: a caller waits on the sockets for it.
+    void EnsurePoller();
     // Both run with m_lock held.
     void TryReceive(SocketHandle socket, Channel& channel, uint32_t* takenAtOnce = nullptr);
     void TrySend(SocketHandle socket, Channel& channel);
@@ -107,6 +110,9 @@ private:
 
     std::mutex m_lock; // the channels and every socket call made for them
     std::map<SocketHandle, Channel> m_channels;
+    // Receives and sends posted and not completed, changed under m_lock: with none, a caller that takes a
+    // completion leaves the waiting on the sockets to whichever caller comes back first, and wakes nobody for it.
+    std::atomic<uint32_t> m_pending{0};
 
     mutable std::mutex m_queueLock;
     std::condition_variable m_queueReady; // a completion is queued, or the waiting on the sockets is free

@@ -270,4 +270,34 @@ TEST_F(CompletionPortTest, WaitersThatTakeTurnsOnTheSocketsDeliverEveryByteAndEv
         worker.join();
     EXPECT_EQ(received.load(), kWrites);
 }
+
+TEST_F(CompletionPortTest, ASendLeftPendingWakesAWaiterToWaitOnTheSockets)
+{
+    // The waiter on the sockets takes its own receive with nothing else pending and hands the sockets to nobody;
+    // the other waiter sleeps on the queue. A send that fills the socket's buffer must wake it to go on.
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    Waiter polling(port);
+    Waiter sleeping(port);
+    ASSERT_EQ(::write(pair[1], "abc", 3), 3);
+    ASSERT_TRUE(polling.Returned());
+    EXPECT_EQ(polling.Result().overlapped, &first);
+
+    std::vector<uint8_t> data(4 * 1024 * 1024, 0x33);
+    ASSERT_TRUE(port.Send(pair[0], &second, data.data(), data.size()));
+    size_t got = 0;
+    uint8_t chunk[65536];
+    while (got < data.size())
+    {
+        const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    EXPECT_EQ(got, data.size());
+    ASSERT_TRUE(sleeping.Returned());
+    const OS::Completion done = sleeping.Result();
+    EXPECT_EQ(done.overlapped, &second);
+    EXPECT_EQ(done.bytes, data.size());
+}
 } // namespace
