@@ -9,8 +9,9 @@
 // A thread that waits in GetQueuedCompletion with nothing queued waits on the sockets' readiness itself, one such
 // thread at a time (the others wait on the queue): it performs the non-blocking reads and writes that became
 // possible and takes the first completion itself, handing the waiting on the sockets to another waiter while
-// operations are still pending, so that bytes arriving wake one thread, the one that then handles them. While no thread waits in GetQueuedCompletion at
-// all, an internal thread waits on the sockets instead, so that sends progress whatever the callers do.
+// operations are still pending, so that bytes arriving wake one thread, the one that then handles them. While no
+// thread waits in GetQueuedCompletion at all, an internal thread waits on the sockets instead, so that sends
+// progress whatever the callers do.
 // Completions are delivered first in, first out. Socket buffer sizes are left to the system: Linux has no
 // equivalent of sending straight from the caller's buffer, which a zero-sized buffer asked for on Windows.
 #include "Platform/OS/Overlapped.h"
@@ -96,9 +97,8 @@ private:
     void BecomePoller(std::unique_lock<std::mutex>& guard, bool standby);
     void WakeOne();
     void WakePoller();
-    // Runs with m_lock held, after an operation was left pending: a caller waits on the sockets for it.
+    // The rest run with m_lock held. After an operation was left pending: a caller waits on the sockets for it.
     void EnsurePoller();
-    // Both run with m_lock held.
     void TryReceive(SocketHandle socket, Channel& channel, uint32_t* takenAtOnce = nullptr);
     void TrySend(SocketHandle socket, Channel& channel);
     void AbortAll(Channel& channel);
@@ -115,7 +115,7 @@ private:
     std::atomic<uint32_t> m_pending{0};
 
     mutable std::mutex m_queueLock;
-    std::condition_variable m_queueReady; // a completion is queued, or the waiting on the sockets is free
+    std::condition_variable m_queueReady;   // a completion is queued, or the waiting on the sockets is free
     std::condition_variable m_standbyReady; // no caller waits, or the port closes
     std::deque<Completion> m_queue;
     bool m_open = false;         // the sockets may be waited on
