@@ -18,6 +18,8 @@ namespace
 Overlapped g_stopMarker;
 Overlapped g_closeMarker;
 std::atomic<uint32_t> g_failingCreations{0};
+// The port whose sockets this thread waits on, if any: what it completes there it takes itself or hands on.
+thread_local const CompletionPort* t_pollingFor = nullptr;
 
 bool TakeFailingCreation()
 {
@@ -68,19 +70,27 @@ bool CompletionPort::Create()
         Close();
         return false;
     }
-    m_poller = std::thread([this] { PollLoop(); });
+    {
+        std::lock_guard guard(m_queueLock);
+        m_open = true;
+    }
+    m_standby = std::thread([this] { StandbyLoop(); });
     return true;
 }
 
 void CompletionPort::Close()
 {
-    if (m_wake >= 0)
     {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof(one));
+        std::unique_lock guard(m_queueLock);
+        m_open = false;
+        if (m_polling)
+            WakePoller();
+        m_standbyReady.notify_all();
+        // The descriptors are closed below: no thread may still wait on them.
+        m_standbyReady.wait(guard, [this] { return !m_polling; });
     }
-    if (m_poller.joinable())
-        m_poller.join();
+    if (m_standby.joinable())
+        m_standby.join();
     {
         std::lock_guard guard(m_lock);
         for (auto& [socket, channel] : m_channels)
@@ -131,8 +141,11 @@ bool CompletionPort::Receive(SocketHandle socket, Overlapped* overlapped, uint8_
         return false;
     Channel& channel = found->second;
     channel.hasReceive = true;
+    ++m_pending;
     channel.receive = Operation{overlapped, buffer, size, 0};
     TryReceive(socket, channel, takenAtOnce);
+    if (channel.hasReceive)
+        EnsurePoller();
     return true;
 }
 
@@ -144,8 +157,11 @@ bool CompletionPort::Send(SocketHandle socket, Overlapped* overlapped, const uin
         return false;
     Channel& channel = found->second;
     channel.sends.push_back(Operation{overlapped, const_cast<uint8_t*>(data), size, 0});
+    ++m_pending;
     if (channel.sends.size() == 1)
         TrySend(socket, channel);
+    if (!channel.sends.empty())
+        EnsurePoller();
     return true;
 }
 
@@ -178,6 +194,7 @@ void CompletionPort::TryReceive(SocketHandle socket, Channel& channel, uint32_t*
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
         channel.hasReceive = false;
+        --m_pending;
         if (got > 0 && takenAtOnce)
         {
             *takenAtOnce = static_cast<uint32_t>(got);
@@ -202,6 +219,7 @@ void CompletionPort::TrySend(SocketHandle socket, Channel& channel)
         {
             Complete(false, false, static_cast<uint32_t>(front.done), channel.key, front.overlapped);
             channel.sends.pop_front();
+            --m_pending;
             continue;
         }
         front.done += static_cast<size_t>(sent);
@@ -209,26 +227,55 @@ void CompletionPort::TrySend(SocketHandle socket, Channel& channel)
             continue;
         Complete(true, false, static_cast<uint32_t>(front.size), channel.key, front.overlapped);
         channel.sends.pop_front();
+        --m_pending;
     }
 }
 
 void CompletionPort::AbortAll(Channel& channel)
 {
     if (channel.hasReceive)
+    {
         Complete(false, true, 0, channel.key, channel.receive.overlapped);
+        --m_pending;
+    }
     channel.hasReceive = false;
     for (const Operation& send : channel.sends)
         Complete(false, true, static_cast<uint32_t>(send.done), channel.key, send.overlapped);
+    m_pending -= static_cast<uint32_t>(channel.sends.size());
     channel.sends.clear();
 }
 
 void CompletionPort::Complete(bool ok, bool aborted, uint32_t bytes, uintptr_t key, Overlapped* overlapped)
 {
-    {
-        std::lock_guard guard(m_queueLock);
-        m_queue.push_back(Completion{ok, aborted, bytes, key, overlapped});
-    }
-    m_queueReady.notify_one();
+    std::lock_guard guard(m_queueLock);
+    m_queue.push_back(Completion{ok, aborted, bytes, key, overlapped});
+    // A caller that waits on the sockets takes what it completed there itself once its wait is over.
+    if (t_pollingFor != this || m_standbyPolls)
+        WakeOne();
+}
+
+void CompletionPort::WakeOne()
+{
+    if (m_sleepers > 0)
+        m_queueReady.notify_one();
+    else if (m_polling && t_pollingFor != this)
+        WakePoller();
+}
+
+void CompletionPort::EnsurePoller()
+{
+    std::lock_guard guard(m_queueLock);
+    if (MayPoll() && m_sleepers > 0)
+        m_queueReady.notify_one();
+}
+
+void CompletionPort::WakePoller()
+{
+    if (m_wakeSent)
+        return;
+    m_wakeSent = true;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof(one));
 }
 
 void CompletionPort::Post(uint32_t bytes, uintptr_t key, Overlapped* overlapped)
@@ -239,9 +286,33 @@ void CompletionPort::Post(uint32_t bytes, uintptr_t key, Overlapped* overlapped)
 void CompletionPort::GetQueuedCompletion(Completion& out)
 {
     std::unique_lock guard(m_queueLock);
-    m_queueReady.wait(guard, [this] { return !m_queue.empty(); });
+    ++m_callers;
+    while (m_queue.empty())
+    {
+        if (MayPoll())
+        {
+            BecomePoller(guard, false);
+            continue;
+        }
+        // The internal thread leaves the sockets to a caller.
+        if (m_standbyPolls)
+            WakePoller();
+        ++m_sleepers;
+        m_queueReady.wait(guard);
+        --m_sleepers;
+    }
     out = m_queue.front();
     m_queue.pop_front();
+    --m_callers;
+    // Another waiter takes the next completion (the wake-ups of its posting may have gone to threads that had
+    // been woken already), or the waiting on the sockets that nobody does now while something is pending there;
+    // with no caller left the internal thread waits on them.
+    if (!m_queue.empty())
+        WakeOne();
+    else if (m_sleepers > 0 && MayPoll() && m_pending.load() > 0)
+        m_queueReady.notify_one();
+    if (m_callers == 0 && MayPoll())
+        m_standbyReady.notify_one();
 }
 
 size_t CompletionPort::GetQueuedCount() const
@@ -250,28 +321,61 @@ size_t CompletionPort::GetQueuedCount() const
     return m_queue.size();
 }
 
-void CompletionPort::PollLoop()
+void CompletionPort::BecomePoller(std::unique_lock<std::mutex>& guard, bool standby)
+{
+    m_polling = true;
+    m_standbyPolls = standby;
+    guard.unlock();
+    t_pollingFor = this;
+    const bool waited = PollOnce();
+    t_pollingFor = nullptr;
+    guard.lock();
+    m_polling = false;
+    m_standbyPolls = false;
+    m_wakeSent = false;
+    // A failed wait would fail again at once: nobody waits on the sockets any more, as when a poller thread ends.
+    if (!waited)
+        m_open = false;
+    if (!m_open)
+        m_standbyReady.notify_all();
+}
+
+void CompletionPort::StandbyLoop()
+{
+    std::unique_lock guard(m_queueLock);
+    for (;;)
+    {
+        m_standbyReady.wait(guard, [this] { return !m_open || (m_callers == 0 && MayPoll()); });
+        if (!m_open)
+            return;
+        BecomePoller(guard, true);
+        if (m_sleepers > 0 && (!m_queue.empty() || MayPoll()))
+            m_queueReady.notify_one();
+    }
+}
+
+bool CompletionPort::PollOnce()
 {
     constexpr int kBatch = 16;
     epoll_event events[kBatch];
-    for (;;)
+    const int ready = ::epoll_wait(m_epoll, events, kBatch, -1);
+    if (ready < 0)
+        return errno == EINTR;
+    std::lock_guard guard(m_lock);
+    for (int i = 0; i < ready; ++i)
     {
-        const int ready = ::epoll_wait(m_epoll, events, kBatch, -1);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0)
-            return;
-        std::lock_guard guard(m_lock);
-        for (int i = 0; i < ready; ++i)
+        if (events[i].data.fd == m_wake)
         {
-            if (events[i].data.fd == m_wake)
-                return;
-            const auto found = m_channels.find(events[i].data.fd);
-            if (found == m_channels.end())
-                continue;
-            TryReceive(found->first, found->second);
-            TrySend(found->first, found->second);
+            uint64_t count = 0;
+            [[maybe_unused]] const ssize_t got = ::read(m_wake, &count, sizeof(count));
+            continue;
         }
+        const auto found = m_channels.find(events[i].data.fd);
+        if (found == m_channels.end())
+            continue;
+        TryReceive(found->first, found->second);
+        TrySend(found->first, found->second);
     }
+    return true;
 }
 } // namespace OS

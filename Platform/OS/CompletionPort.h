@@ -6,12 +6,18 @@
 // their socket is closed complete as aborted. Post() queues a completion of the caller's own making (the close and
 // stop markers of the worker loop).
 //
-// One internal thread waits on epoll and performs the non-blocking reads and writes; completions are
-// delivered first in, first out. Socket buffer sizes are left to the system: Linux has no equivalent of
-// sending straight from the caller's buffer, which a zero-sized buffer asked for on Windows.
+// A thread that waits in GetQueuedCompletion with nothing queued waits on the sockets' readiness itself, one such
+// thread at a time (the others wait on the queue): it performs the non-blocking reads and writes that became
+// possible and takes the first completion itself, handing the waiting on the sockets to another waiter while
+// operations are still pending, so that bytes arriving wake one thread, the one that then handles them. While no
+// thread waits in GetQueuedCompletion at all, an internal thread waits on the sockets instead, so that sends
+// progress whatever the callers do.
+// Completions are delivered first in, first out. Socket buffer sizes are left to the system: Linux has no
+// equivalent of sending straight from the caller's buffer, which a zero-sized buffer asked for on Windows.
 #include "Platform/OS/Overlapped.h"
 #include "Platform/OS/Socket.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +46,8 @@ public:
     CompletionPort& operator=(const CompletionPort&) = delete;
 
     bool Create();
-    // Aborts what is pending, drops undelivered completions and stops the internal thread.
+    // Aborts what is pending, drops undelivered completions and stops the internal thread; a thread waiting on the
+    // sockets in GetQueuedCompletion goes back to waiting on the queue alone.
     void Close();
     bool IsOpen() const { return m_epoll >= 0; }
 
@@ -82,8 +89,16 @@ private:
         std::deque<Operation> sends;
     };
 
-    void PollLoop();
-    // Both run with m_lock held.
+    // Waits on the sockets once and performs what became possible; false when the wait itself failed.
+    bool PollOnce();
+    void StandbyLoop();
+    // The rest run with m_queueLock held.
+    bool MayPoll() const { return m_open && !m_polling; }
+    void BecomePoller(std::unique_lock<std::mutex>& guard, bool standby);
+    void WakeOne();
+    void WakePoller();
+    // The rest run with m_lock held. After an operation was left pending: a caller waits on the sockets for it.
+    void EnsurePoller();
     void TryReceive(SocketHandle socket, Channel& channel, uint32_t* takenAtOnce = nullptr);
     void TrySend(SocketHandle socket, Channel& channel);
     void AbortAll(Channel& channel);
@@ -91,13 +106,23 @@ private:
 
     int m_epoll = -1;
     int m_wake = -1;
-    std::thread m_poller;
+    std::thread m_standby;
 
     std::mutex m_lock; // the channels and every socket call made for them
     std::map<SocketHandle, Channel> m_channels;
+    // Receives and sends posted and not completed, changed under m_lock: with none, a caller that takes a
+    // completion leaves the waiting on the sockets to whichever caller comes back first, and wakes nobody for it.
+    std::atomic<uint32_t> m_pending{0};
 
     mutable std::mutex m_queueLock;
-    std::condition_variable m_queueReady;
+    std::condition_variable m_queueReady;   // a completion is queued, or the waiting on the sockets is free
+    std::condition_variable m_standbyReady; // no caller waits, or the port closes
     std::deque<Completion> m_queue;
+    bool m_open = false;         // the sockets may be waited on
+    bool m_polling = false;      // a thread waits on the sockets or handles what it found
+    bool m_standbyPolls = false; // that thread is the internal one
+    bool m_wakeSent = false;     // the thread waiting on the sockets was woken and has not seen it yet
+    uint32_t m_callers = 0;      // threads in GetQueuedCompletion
+    uint32_t m_sleepers = 0;     // of them, those that wait on the queue
 };
 } // namespace OS

@@ -5,6 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +34,28 @@ protected:
     int pair[2] = {-1, -1};
     OS::CompletionPort port;
     OS::Overlapped first, second;
+};
+
+// Runs GetQueuedCompletion on a thread of its own. A waiter given a moment with nothing queued waits on the sockets
+// itself; what it returns must not depend on whether it had got there yet.
+class Waiter
+{
+public:
+    explicit Waiter(OS::CompletionPort& port)
+        : m_done(std::async(std::launch::async, [&port] {
+              OS::Completion completion;
+              port.GetQueuedCompletion(completion);
+              return completion;
+          }))
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // A waiter that never returns fails the test instead of hanging it.
+    bool Returned() { return m_done.wait_for(std::chrono::seconds(10)) == std::future_status::ready; }
+    OS::Completion Result() { return m_done.get(); }
+
+private:
+    std::future<OS::Completion> m_done;
 };
 
 TEST_F(CompletionPortTest, AReceiveCompletesWithTheBytesThatArrived)
@@ -141,5 +167,137 @@ TEST_F(CompletionPortTest, PostedMarkersArriveInOrder)
     EXPECT_EQ(done.overlapped, OS::CompletionPort::CloseMarker());
     port.GetQueuedCompletion(done);
     EXPECT_EQ(done.overlapped, OS::CompletionPort::StopMarker());
+}
+
+TEST_F(CompletionPortTest, AMarkerPostedWhileTheOnlyWaiterWaitsOnTheSocketsWakesIt)
+{
+    Waiter waiter(port);
+    port.Post(0, 0, OS::CompletionPort::StopMarker());
+    ASSERT_TRUE(waiter.Returned());
+    EXPECT_EQ(waiter.Result().overlapped, OS::CompletionPort::StopMarker());
+}
+
+TEST_F(CompletionPortTest, AReceiveIsCompletedForTheWaiterThatWaitsOnTheSockets)
+{
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    Waiter waiter(port);
+    ASSERT_EQ(::write(pair[1], "abc", 3), 3);
+    ASSERT_TRUE(waiter.Returned());
+    const OS::Completion done = waiter.Result();
+    EXPECT_EQ(done.overlapped, &first);
+    EXPECT_EQ(done.bytes, 3u);
+}
+
+TEST_F(CompletionPortTest, ASendThatWouldBlockProgressesWhileNoThreadWaitsForCompletions)
+{
+    // The only caller is busy with a completion of its own while the send fills the socket's buffer many times over.
+    std::latch busy(1);
+    std::latch release(1);
+    std::thread worker([&] {
+        OS::Completion completion;
+        port.GetQueuedCompletion(completion);
+        busy.count_down();
+        release.wait();
+    });
+    port.Post(0, 0, OS::CompletionPort::CloseMarker());
+    busy.wait();
+    std::vector<uint8_t> data(4 * 1024 * 1024, 0x5a);
+    ASSERT_TRUE(port.Send(pair[0], &first, data.data(), data.size()));
+    size_t got = 0;
+    uint8_t chunk[65536];
+    while (got < data.size())
+    {
+        const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    release.count_down();
+    worker.join();
+    EXPECT_EQ(got, data.size());
+    OS::Completion done;
+    port.GetQueuedCompletion(done);
+    EXPECT_EQ(done.overlapped, &first);
+    EXPECT_EQ(done.bytes, data.size());
+}
+
+TEST_F(CompletionPortTest, CloseWhileAThreadWaitsOnTheSocketsLeavesItWaitingOnTheQueue)
+{
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    Waiter waiter(port);
+    port.Close();
+    EXPECT_FALSE(port.IsOpen());
+    // The receive was aborted and dropped with the queue; the waiter still answers what is posted after.
+    port.Post(0, 0, OS::CompletionPort::StopMarker());
+    ASSERT_TRUE(waiter.Returned());
+    const OS::Completion done = waiter.Result();
+    EXPECT_TRUE(done.overlapped == OS::CompletionPort::StopMarker() || (done.overlapped == &first && done.aborted));
+}
+
+TEST_F(CompletionPortTest, WaitersThatTakeTurnsOnTheSocketsDeliverEveryByteAndEveryStop)
+{
+    // Workers as the client runs them: each receive completion posts the next receive, and a stop marker per
+    // worker ends them; a completion left queued with nobody woken for it would hang a worker.
+    constexpr int kWorkers = 4;
+    constexpr size_t kWrites = 2000;
+    std::vector<uint8_t> buffer(256);
+    std::atomic<size_t> received{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i)
+        workers.emplace_back([&] {
+            for (;;)
+            {
+                OS::Completion completion;
+                port.GetQueuedCompletion(completion);
+                if (completion.overlapped == OS::CompletionPort::StopMarker())
+                    return;
+                received += completion.bytes;
+                if (completion.bytes > 0)
+                    port.Receive(pair[0], &first, buffer.data(), buffer.size());
+            }
+        });
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer.data(), buffer.size()));
+    const uint8_t byte = 7;
+    for (size_t i = 0; i < kWrites; ++i)
+        ASSERT_EQ(::write(pair[1], &byte, 1), 1);
+    while (received.load() < kWrites)
+        std::this_thread::yield();
+    for (int i = 0; i < kWorkers; ++i)
+        port.Post(0, 0, OS::CompletionPort::StopMarker());
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(received.load(), kWrites);
+}
+
+TEST_F(CompletionPortTest, ASendLeftPendingWakesAWaiterToWaitOnTheSockets)
+{
+    // The waiter on the sockets takes its own receive with nothing else pending and hands the sockets to nobody;
+    // the other waiter sleeps on the queue. A send that fills the socket's buffer must wake it to go on.
+    uint8_t buffer[64] = {};
+    ASSERT_TRUE(port.Receive(pair[0], &first, buffer, sizeof(buffer)));
+    Waiter polling(port);
+    Waiter sleeping(port);
+    ASSERT_EQ(::write(pair[1], "abc", 3), 3);
+    ASSERT_TRUE(polling.Returned());
+    EXPECT_EQ(polling.Result().overlapped, &first);
+
+    std::vector<uint8_t> data(4 * 1024 * 1024, 0x33);
+    ASSERT_TRUE(port.Send(pair[0], &second, data.data(), data.size()));
+    size_t got = 0;
+    uint8_t chunk[65536];
+    while (got < data.size())
+    {
+        const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    EXPECT_EQ(got, data.size());
+    ASSERT_TRUE(sleeping.Returned());
+    const OS::Completion done = sleeping.Result();
+    EXPECT_EQ(done.overlapped, &second);
+    EXPECT_EQ(done.bytes, data.size());
 }
 } // namespace
