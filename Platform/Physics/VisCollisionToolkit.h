@@ -62,9 +62,20 @@ public:
     static int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end,
                                      const std::vector<VisBaseEntity_cl*>& entities, std::vector<VisTraceHit>& hits);
 
-    void AddSurface(const VisGroundSurface& surface) { m_surfaces.push_back(surface); }
-    void ClearSurfaces() { m_surfaces.clear(); }
+    void AddSurface(const VisGroundSurface& surface)
+    {
+        m_surfaces.push_back(surface);
+        ++m_surfaceChanges;
+    }
+    void ClearSurfaces()
+    {
+        m_surfaces.clear();
+        ++m_surfaceChanges;
+    }
+    // A count of the surfaces added and cleared: a trace along the same line answers the same while it stands.
+    uint32_t GetSurfaceChanges() const { return m_surfaceChanges; }
 
 private:
     std::vector<VisGroundSurface> m_surfaces;
+    uint32_t m_surfaceChanges = 0;
 };

@@ -1,7 +1,7 @@
 // The local player's frame beyond its reports: the developer animation capture and its refusals, the objects
 // that fade near the player (kept by id), the position lock, the settled ground state, the win pose that a
-// motion clear leaves alone, a maze's release of a target that is gone, and the think's dash after an evade, its
-// queued skill and its replay of a recorded click.
+// motion clear leaves alone, a maze's release of a target that is gone, the sound listener that faces where the
+// camera looks, and the think's dash after an evade, its queued skill and its replay of a recorded click.
 #include "tests/Scene/LocalPlayerFrameFixture.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
@@ -9,6 +9,9 @@
 #include "GameClient/Action/eActionBufferKind.h"
 
 #include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -399,6 +403,58 @@ TEST_F(LocalPlayerFrameTest, InAMazeATargetThatIsGoneIsLetGoInTheNextFrameAndInA
         CPacketParser::GetInstance().SetInMaze(0);
     }
 }
+// The camera's yaw in degrees, read from where it looks (a yaw of 0 looks along +y).
+float YawOfView(const VisContextCamera_cl& camera)
+{
+    const hkvVec3 view = camera.GetDirection();
+    return std::atan2(-view.x, view.y) * 180.0f / 3.14159265f;
+}
+
+hkvVec3 ViewAlongYaw(float degrees)
+{
+    const float radians = degrees * 3.14159265f / 180.0f;
+    return hkvVec3(-std::sin(radians), std::cos(radians), 0.0f);
+}
+
+// The sound listener stands at the player and faces a quarter turn from where the main camera looks, after the
+// camera turned, stood still, or another camera became the main one.
+TEST_F(LocalPlayerFrameTest, TheSoundListenerFacesAQuarterTurnFromTheMainCameraAfterEachTurnOrChangeOfCamera)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    VisRenderContext_cl& view = *VisRenderContext_cl::GetMainRenderContext();
+    const VSmartPtr<VisContextCamera_cl> original = view.GetCamera();
+    ASSERT_NE(original.GetPtr(), nullptr);
+    const VSmartPtr<VisContextCamera_cl> other = new VisContextCamera_cl();
+    ASSERT_TRUE(other->SetDirection(ViewAlongYaw(-150.0f)));
+    const struct
+    {
+        const char* name;
+        VisContextCamera_cl* camera;
+        float turnTo; // NaN: the camera stays as it is
+    } kFrames[] = {
+        {"turned", original.GetPtr(), 30.0f},
+        {"at rest", original.GetPtr(), NAN},
+        {"turned again", original.GetPtr(), -100.0f},
+        {"another camera", other.GetPtr(), NAN},
+        {"the first again, turned meanwhile", original.GetPtr(), 60.0f},
+    };
+    for (const auto& frame : kFrames)
+    {
+        SCOPED_TRACE(frame.name);
+        view.SetCamera(frame.camera);
+        if (!std::isnan(frame.turnTo)) ASSERT_TRUE(frame.camera->SetDirection(ViewAlongYaw(frame.turnTo)));
+        player.SetPosition_ForLua(player.GetPosition() + hkvVec3(5.0f, 0.0f, 0.0f));
+        Frame();
+        const VisObject3D_cl* listener = player.GetListenerObject();
+        ASSERT_NE(listener, nullptr);
+        EXPECT_TRUE(listener->GetPosition().isEqual(player.GetPosition(), 0.01f));
+        const float expected = std::remainder(YawOfView(*frame.camera) + 90.0f, 360.0f);
+        EXPECT_NEAR(std::remainder(listener->GetOrientation().x - expected, 360.0f), 0.0f, 0.01f);
+    }
+    view.SetCamera(original.GetPtr());
+}
+
 TEST_F(LocalPlayerFrameTest, ResettingTheCameraBehindTurnsItToLookAlongTheYawFromBehind)
 {
     EnterMaze();

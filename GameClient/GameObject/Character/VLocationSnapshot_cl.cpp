@@ -257,7 +257,14 @@ void VLocationSnapshot_cl::UpdateSafePosition()
     const hkvVec3 position = m_owner.GetPosition();
     // A character standing where its safe place already is has nothing to learn from the floor below it.
     if (position == m_vSafePos) return;
-    hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
-    if (m_owner.CheckLandZPos(probe, kSafeProbeDepth, 0.0f) && std::fabs(probe.z - position.z) < kSafeFloorTolerance)
-        m_vSafePos = position;
+    bool found = false;
+    float floor = 0.0f;
+    if (!m_safeProbe.Recall(position, found, floor))
+    {
+        hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
+        found = m_owner.CheckLandZPos(probe, kSafeProbeDepth, 0.0f);
+        floor = probe.z;
+        m_safeProbe.Remember(position, found, floor);
+    }
+    if (found && std::fabs(floor - position.z) < kSafeFloorTolerance) m_vSafePos = position;
 }

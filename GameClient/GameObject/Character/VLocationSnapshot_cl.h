@@ -5,6 +5,7 @@
 // manager lists the live snapshots so that zone loads and unloads reach them.
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
+#include "Platform/Physics/VisGroundProbeMemo.h"
 
 #include <cstdint>
 #include <vector>
@@ -87,6 +88,9 @@ private:
     bool RunFallCheck();
 
     CMover& m_owner;
+    // The floor found below the last place that was not safe: a character standing off the floor asks it again
+    // only when it moved or the ground changed.
+    VisGroundProbeMemo m_safeProbe;
     int32_t m_iZone = -1;
     bool m_bPendingPos = false;
     hkvVec3 m_vPendingPos;

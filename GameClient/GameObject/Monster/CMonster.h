@@ -5,6 +5,7 @@
 // monster (the defensive weapons among them) are engine classes of their own.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Physics/VisGroundProbeMemo.h"
 
 #include <array>
 #include <map>
@@ -144,6 +145,9 @@ public:
     // only, while there is a local player) a monster standing above its ground is put down onto it.
     void UpdateZombieCheck(float dt);
     float m_fZombieCheckTime = 1.0f;
+    // The ground last found below the monster: one that did not move asks the world again only when its ground
+    // changed.
+    VisGroundProbeMemo m_groundProbe;
 
     // The trigger's monster made by the client at the place, as this monster's summon playing the animation.
     void SummonAtPosition(const hkvVec3& position, int32_t spawnValue, int32_t monsterId, int32_t value1,

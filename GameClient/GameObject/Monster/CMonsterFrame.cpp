@@ -153,13 +153,22 @@ void CMonster::OnChangeGroundState(int32_t groundState)
 {
     // What lies under the monster, not its own height, is the ground it stands on.
     constexpr float kGroundSearch = 2000.0f;
-    hkvVec3 ground = GetPosition();
-    if (!GameWorldManager::GetInstance().GetGroundHeight(ground, kGroundSearch))
+    const hkvVec3 position = GetPosition();
+    bool found = false;
+    float height = 0.0f;
+    if (!m_groundProbe.Recall(position, found, height))
+    {
+        hkvVec3 ground = position;
+        found = GameWorldManager::GetInstance().GetGroundHeight(ground, kGroundSearch);
+        height = ground.z;
+        m_groundProbe.Remember(position, found, height);
+    }
+    if (!found)
     {
         CMoverEx::OnChangeGroundState(groundState);
         return;
     }
-    SetGroundState(groundState != 0, ground.z);
+    SetGroundState(groundState != 0, height);
 }
 
 void CMonster::SnapToGround()

@@ -74,6 +74,7 @@ void CMyPlayer::InitFunction()
 {
     CPlayer::InitFunction();
     m_listenerObject = new VisObject3D_cl();
+    m_listenerCameraWatch.Forget();
 }
 
 // The sound system must not go on listening from a player that has left: the listener is let go there

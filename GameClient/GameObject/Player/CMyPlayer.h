@@ -53,6 +53,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerWorldInteractions.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/VisCameraTurnWatch.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class FlareHole_cl;
@@ -401,6 +402,7 @@ private:
     LocalPlayerSocialItem m_localSocialItem;
     LocalPlayerWorldInteractions m_worldInteractions{*this};
     VSmartPtr<VisObject3D_cl> m_listenerObject;
+    VisCameraTurnWatch m_listenerCameraWatch;
     // Only the player's own code reads these: the frame's timers and marks.
     float m_fCollisionOffTime = 0.0f;
     float m_fCriticalBlurTime = 0.0f;

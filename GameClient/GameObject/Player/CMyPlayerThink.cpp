@@ -32,11 +32,16 @@ constexpr float kFallProbeDepth = 2200.0f;
 constexpr float kFallHeight = 100.0f;
 constexpr float kAirborneHeight = 5.0f;
 
-// The main camera's yaw in degrees.
-float MainCameraYaw()
+// The camera the sound listener follows: the main render context's.
+const VisContextCamera_cl* ListenerCamera()
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
-    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    return context ? context->GetCamera() : nullptr;
+}
+
+// The camera's yaw in degrees; 0 without a camera.
+float CameraYaw(const VisContextCamera_cl* camera)
+{
     if (!camera) return 0.0f;
     float roll = 0.0f, pitch = 0.0f, yaw = 0.0f;
     hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
@@ -118,7 +123,9 @@ void CMyPlayer::PreThinkFunction()
     if (VisObject3D_cl* listener = m_listenerObject.GetPtr())
     {
         listener->SetPosition(GetPosition());
-        listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
+        // The listener faces where the main camera looks; a camera at rest leaves its facing as it is.
+        const VisContextCamera_cl* camera = ListenerCamera();
+        if (m_listenerCameraWatch.Turned(camera)) listener->SetOrientation(CameraYaw(camera) + 90.0f, 0.0f, 0.0f);
     }
     m_capture.StepAnimationCapture();
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&

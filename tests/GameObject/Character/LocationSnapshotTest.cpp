@@ -178,6 +178,36 @@ TEST_F(LocationSnapshotTest, TheFallProbeRunsFromAHundredUnitsBelowTheSafePositi
     EXPECT_EQ(character->GetSafePos().z, -98.0f);
 }
 
+// A standing character learns its safe place from the floor below it; one that stands off the floor and does not
+// move learns it once a floor comes under it, and learns the new place when it moves onto the floor.
+TEST_F(LocationSnapshotTest, AStandingCharacterOffTheFloorLearnsItsSafePlaceWhenTheGroundChangesOrItMoves)
+{
+    AddZone(WorldResourceHandler::kZoneLoaded);
+    Place(hkvVec3(10, 10, 0));
+    ASSERT_TRUE(character->CheckZoneLoaded());
+    ASSERT_EQ(character->GetSafePos(), hkvVec3(10, 10, 0));
+    ASSERT_TRUE(character->IsPhysicsControlStanding());
+
+    character->SetPosition(hkvVec3(10, 10, 50));
+    for (int32_t frame = 0; frame < 3; ++frame)
+    {
+        character->UpdateSafePosition();
+        EXPECT_EQ(character->GetSafePos(), hkvVec3(10, 10, 0)) << "50 units above the floor is no safe place";
+    }
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Ground(45.0f));
+    character->UpdateSafePosition();
+    EXPECT_EQ(character->GetSafePos(), hkvVec3(10, 10, 50)) << "a floor 5 units below, put there meanwhile";
+
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Ground(0.0f));
+    character->SetPosition(hkvVec3(20, 20, 50));
+    character->UpdateSafePosition();
+    EXPECT_EQ(character->GetSafePos(), hkvVec3(10, 10, 50)) << "moved, but again off the floor";
+    character->SetPosition(hkvVec3(20, 20, 4));
+    character->UpdateSafePosition();
+    EXPECT_EQ(character->GetSafePos(), hkvVec3(20, 20, 4)) << "moved onto the floor";
+}
+
 TEST_F(LocationSnapshotTest, TheWaitMeasuresAcrossTheWrapOfTheTickCounter)
 {
     OS::Testing::SetTickCount(0xFFFFFF00ull);

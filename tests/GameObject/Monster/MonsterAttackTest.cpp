@@ -1,5 +1,6 @@
 // A monster's attacks: an action that breaks under the damage it takes, the chain that drops its follow-up, the
-// change into another monster that a queued action asks for, the think's ground snap and its one-second timer.
+// change into another monster that a queued action asks for, the think's ground snap and its one-second timer, and
+// the ground that the plug-in's word on standing records.
 // The attack itself and its reaction skills play action data: SkillActionTest.
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/eActionBufferKind.h"
@@ -9,16 +10,19 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/OS/Random.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -243,6 +247,65 @@ TEST_F(MonsterAttackTest, AStandingMonsterMoreThanTenUnitsAboveItsGroundIsPutDow
     monster.m_fZombieCheckTime = 0.25f;
     monster.CalcAbility();
     EXPECT_FLOAT_EQ(monster.m_fZombieCheckTime, 1.0f);
+}
+
+VisGroundSurface FloorAcross(float minX, float maxX, float height)
+{
+    VisGroundSurface floor;
+    floor.minX = minX;
+    floor.maxX = maxX;
+    floor.minY = -1000.0f;
+    floor.maxY = 1000.0f;
+    floor.height = height;
+    return floor;
+}
+
+// What the world answers for the ground below the point; the point's own height where it has none.
+float WorldGroundBelow(const hkvVec3& point)
+{
+    hkvVec3 ground = point;
+    return GameWorldManager::GetInstance().GetGroundHeight(ground, 2000.0f) ? ground.z : point.z;
+}
+
+// A standing monster records the world's ground below it, frame after frame: the new ground when a floor comes
+// or goes under a monster that did not move, and the ground below its new place when it moved.
+TEST_F(MonsterAttackTest, TheGroundRecordedIsTheWorldsBelowTheMonsterAfterTheGroundChangedOrTheMonsterMoved)
+{
+    VisCollisionToolkit_cl& ground = VisCollisionToolkit_cl::GetInstance();
+    ground.ClearSurfaces();
+    ground.AddSurface(FloorAcross(-1000.0f, 1000.0f, 0.0f));
+    CMonster& monster = Monster(1);
+    const struct
+    {
+        const char* name;
+        hkvVec3 position;
+        float newFloor; // a floor over x 0 to 100 at this height, added before the frame; NaN for none
+        bool clear;     // the ground is cleared (and the floor at 0 laid again) before the frame
+    } kFrames[] = {
+        {"on the floor", hkvVec3(10.0f, 0.0f, 30.0f), NAN, false},
+        {"the same place, the next frame", hkvVec3(10.0f, 0.0f, 30.0f), NAN, false},
+        {"a floor came under it", hkvVec3(10.0f, 0.0f, 30.0f), 20.0f, false},
+        {"the same, the next frame", hkvVec3(10.0f, 0.0f, 30.0f), NAN, false},
+        {"the floor went", hkvVec3(10.0f, 0.0f, 30.0f), NAN, true},
+        {"moved beside the floor", hkvVec3(500.0f, 0.0f, 30.0f), 25.0f, false},
+        {"moved onto the floor", hkvVec3(50.0f, 0.0f, 30.0f), NAN, false},
+        {"moved off all ground", hkvVec3(5000.0f, 0.0f, 30.0f), NAN, false},
+    };
+    for (const auto& frame : kFrames)
+    {
+        SCOPED_TRACE(frame.name);
+        if (frame.clear)
+        {
+            ground.ClearSurfaces();
+            ground.AddSurface(FloorAcross(-1000.0f, 1000.0f, 0.0f));
+        }
+        if (!std::isnan(frame.newFloor)) ground.AddSurface(FloorAcross(0.0f, 100.0f, frame.newFloor));
+        monster.SetPosition(frame.position);
+        monster.OnChangeGroundState(1);
+        EXPECT_FLOAT_EQ(monster.GetGroundHeight(), WorldGroundBelow(frame.position));
+    }
+    EXPECT_FLOAT_EQ(monster.GetGroundHeight(), 30.0f) << "no ground: the monster's own height";
+    ground.ClearSurfaces();
 }
 
 TEST_F(MonsterAttackTest, AnActionOfKindEightHoldsTheFacingAndAStartingSuperArmourBreakHoldsTheTurnModes)
