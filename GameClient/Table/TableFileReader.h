@@ -4,6 +4,7 @@
 #include "GameClient/Table/TableFieldRuns.h"
 #include "GameClient/Table/TableFields.h"
 #include "GameClient/Table/TableSum.h"
+#include "GameClient/Table/TableTextUnits.h"
 #include "GameClient/Table/WText.h"
 
 #include <algorithm>
@@ -116,12 +117,13 @@ private:
         return true;
     }
     // A record's text into the block of the table's texts (BeginTexts). Its units are read where they lie in the
-    // file, each with a copy of its own as they need not be aligned: up to the terminator one pass copies them
-    // behind the place of the text's length and sums them, and the units after it are only summed. Always inlined
-    // into each record type's read, where the limit is a constant: as a call, which the compiler makes of it at its
-    // size, its entry and checks cost as much as a short text's units (a tenth of the table load's instructions).
-    // The block needs no check of its room: a text of n units (n >= 1) takes 2 + 2n bytes of the file and at most
-    // n + 2 units of the block, never more than three units for every four bytes read (TextRoomFor).
+    // file, eight at a time (TableTextUnits.h): each load is copied behind the place of the text's length, searched
+    // for the terminator and summed, the units after a terminator too; the terminator then ends the copy. Always
+    // inlined into each record type's read, where the limit is a constant: as a call, which the compiler makes of it
+    // at its size, its entry and checks cost as much as a short text's units (a tenth of the table load's
+    // instructions). The block needs no check of its room: a text of n units (n >= 1) takes 2 + 2n bytes of the file
+    // and at most n + 2 units of the block, never more than three units for every four bytes read, and its last load
+    // writes less than one load past them (TextRoomFor).
     [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
     {
         int16_t count = 0;
@@ -141,21 +143,9 @@ private:
         char16_t* place = m_textEnd;
         const uint8_t* from = m_buffer.get() + m_position;
         m_position += bytes;
-        int64_t sum = static_cast<int64_t>(units);
-        size_t length = 0;
-        for (; length < units; ++length)
-        {
-            const char16_t unit = UnitAt(from, length);
-            if (unit == 0) break;
-            place[1 + length] = unit;
-            sum += (unit & 0xFF) + (unit >> 8);
-        }
-        for (size_t i = length + 1; i < units; ++i)
-        {
-            const char16_t unit = UnitAt(from, i);
-            sum += (unit & 0xFF) + (unit >> 8);
-        }
-        m_sum = TableSum::Add(m_sum, sum);
+        const TableTextUnits::Units read = TableTextUnits::CopyAndSum(from, place + 1, units);
+        const size_t length = read.length;
+        m_sum = TableSum::Add(m_sum, static_cast<int64_t>(units + read.bytes));
         if (length == 0)
         {
             TableText::StartAt(&text, nullptr);
@@ -167,14 +157,8 @@ private:
         m_textEnd += length + 2;
         return static_cast<int32_t>(bytes);
     }
-    // The units of the block that the file's remaining bytes can fill at most.
-    static size_t TextRoomFor(size_t bytes) { return bytes / 4 * 3 + 3; }
-    static char16_t UnitAt(const uint8_t* units, size_t place)
-    {
-        char16_t unit = 0;
-        std::memcpy(&unit, units + place * sizeof(char16_t), sizeof(unit));
-        return unit;
-    }
+    // The units of the block that the file's remaining bytes can fill at most, and the last load's store past them.
+    static size_t TextRoomFor(size_t bytes) { return bytes / 4 * 3 + 3 + TableTextUnits::kUnitsPerLoad; }
     // The bounds check and a copy of the value's own size, which compiles to one load.
     template <class T> T ReadValue(T& value)
     {
@@ -253,8 +237,12 @@ private:
     void Reserve(size_t bytes, size_t kept);
 
     // The whole file is read when it opens; the fields are then taken from memory. The buffer begins on a cache
-    // line: the kernel's copy of a file into memory that begins 16 bytes past one took three times as long.
+    // line: the kernel's copy of a file into memory that begins 16 bytes past one took three times as long. Past
+    // the file's bytes it holds zeros that a text's last load may reach (TableTextUnits.h).
     static constexpr size_t kBufferAlignment = 64;
+    static constexpr size_t kSlack = TableTextUnits::kLoadSlackBytes;
+    // Zeros the slack past the file's bytes.
+    void ClearSlack() { std::memset(m_buffer.get() + m_size, 0, kSlack); }
     struct FreeBytes
     {
         void operator()(uint8_t* bytes) const { ::operator delete[](bytes, std::align_val_t{kBufferAlignment}); }
