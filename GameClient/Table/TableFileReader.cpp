@@ -258,7 +258,7 @@ int32_t TableFileReader::ReadTableText(TableText& text, int32_t limit)
         text = read;
         return bytes;
     }
-    return CollectText(text, limit);
+    return AtCursor([&](Cursor& at) { return CollectText(at, text, limit); });
 }
 
 void TableFileReader::BeginTexts()
