@@ -120,7 +120,10 @@ private:
         char16_t* textEnd;
         bool collectingTexts;
     };
-    Cursor CursorHere() const { return Cursor{m_buffer.get(), m_size, m_position, m_sum, m_textEnd, m_collectingTexts}; }
+    Cursor CursorHere() const
+    {
+        return Cursor{m_buffer.get(), m_size, m_position, m_sum, m_textEnd, m_collectingTexts};
+    }
     void Keep(const Cursor& cursor)
     {
         m_position = cursor.position;
@@ -234,8 +237,8 @@ private:
             { ReadRun(at, std::get<First + Member>(members)...); }(std::make_index_sequence<Count>{});
         }
     }
-    // No lambdas or calls that take the cursor here: one that the compiler did not inline had its address, and the
-    // cursor was then kept in memory as the reader's members were.
+    // A text's read and a cut run's are functions inlined by force, not lambdas: a lambda that the compiler made a
+    // call of took the cursor's address, which then lived in memory as the reader's members had.
     template <class Text> [[gnu::always_inline]] void ReadOneText(Cursor& at, Text& text)
     {
         if (at.collectingTexts) [[likely]]
