@@ -114,11 +114,11 @@ bool TableFileReader::ReadWhole(int descriptor)
     // whole takes one read; a file that grows meanwhile is read on to its end.
     struct stat status{};
     const size_t size = ::fstat(descriptor, &status) == 0 && status.st_size > 0 ? static_cast<size_t>(status.st_size) : 0;
-    Reserve(size + 1, 0);
+    Reserve(size + 1 + kSlack, 0);
     m_size = 0;
     for (;;)
     {
-        const size_t wanted = m_capacity - m_size;
+        const size_t wanted = m_capacity - kSlack - m_size;
         const ssize_t got = ::read(descriptor, m_buffer.get() + m_size, wanted);
         if (got < 0)
         {
@@ -128,9 +128,10 @@ bool TableFileReader::ReadWhole(int descriptor)
         m_size += static_cast<size_t>(got);
         if (static_cast<size_t>(got) < wanted)
         {
+            ClearSlack();
             return true;
         }
-        Reserve(m_size + 4096, m_size);
+        Reserve(m_size + 4096 + kSlack, m_size);
     }
 }
 
@@ -144,8 +145,9 @@ bool TableFileReader::LoadEngineFile(const std::string& path)
     const int64_t size = stream->GetSize();
     if (size > 0)
     {
-        Reserve(static_cast<size_t>(size), 0);
+        Reserve(static_cast<size_t>(size) + kSlack, 0);
         m_size = std::min<size_t>(stream->Read(m_buffer.get(), static_cast<size_t>(size)), static_cast<size_t>(size));
+        ClearSlack();
     }
     return true;
 }
@@ -256,7 +258,7 @@ int32_t TableFileReader::ReadTableText(TableText& text, int32_t limit)
         text = read;
         return bytes;
     }
-    return CollectText(text, limit);
+    return AtCursor([&](Cursor& at) { return CollectText(at, text, limit); });
 }
 
 void TableFileReader::BeginTexts()

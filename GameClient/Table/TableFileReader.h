@@ -4,6 +4,7 @@
 #include "GameClient/Table/TableFieldRuns.h"
 #include "GameClient/Table/TableFields.h"
 #include "GameClient/Table/TableSum.h"
+#include "GameClient/Table/TableTextUnits.h"
 #include "GameClient/Table/WText.h"
 
 #include <algorithm>
@@ -80,12 +81,14 @@ public:
     template <class Record> void ReadFields(Record& record)
     {
         static_assert(TableFields::ListsEveryMember<Record>(), "a record's Fields lists each of its members once");
-        auto io = [this](auto&... members)
+        Cursor cursor = CursorHere();
+        auto io = [this, &cursor](auto&... members)
         {
-            this->ReadGroups<Record>(std::tie(members...),
+            this->ReadGroups<Record>(cursor, std::tie(members...),
                                      std::make_index_sequence<TableFields::kGroupsOf<Record>.size()>{});
         };
         Record::Fields(record, io);
+        Keep(cursor);
     }
 
     bool IsOpen() const { return m_open; }
@@ -104,58 +107,82 @@ private:
     // Reads the open file whole into the buffer; false on a read error.
     bool ReadWhole(int descriptor);
     bool LoadEngineFile(const std::string& path);
-    bool Take(void* destination, size_t size)
+    // The reader's place while a record is read, apart from its members: the record's stores (its runs' copies,
+    // its texts' addresses) could write any member of the reader as far as the compiler knows, which then reloaded
+    // and stored the place, the sum and the text block's end around every field. A cursor whose address stays in
+    // the record's read is held in registers, and the reader takes it back once the record is read.
+    struct Cursor
     {
-        if (m_size - m_position < size)
+        const uint8_t* bytes;
+        size_t size;
+        size_t position;
+        int64_t sum;
+        char16_t* textEnd;
+        bool collectingTexts;
+    };
+    Cursor CursorHere() const
+    {
+        return Cursor{m_buffer.get(), m_size, m_position, m_sum, m_textEnd, m_collectingTexts};
+    }
+    void Keep(const Cursor& cursor)
+    {
+        m_position = cursor.position;
+        m_sum = cursor.sum;
+        m_textEnd = cursor.textEnd;
+    }
+    // One read through a cursor of the reader's place, for the reads of a field alone.
+    template <class Read> auto AtCursor(Read read)
+    {
+        Cursor cursor = CursorHere();
+        const auto result = read(cursor);
+        Keep(cursor);
+        return result;
+    }
+    [[gnu::always_inline]] static bool Take(Cursor& at, void* destination, size_t size)
+    {
+        if (at.size - at.position < size)
         {
-            m_position = m_size;
+            at.position = at.size;
             return false;
         }
-        std::memcpy(destination, m_buffer.get() + m_position, size);
-        m_position += size;
+        std::memcpy(destination, at.bytes + at.position, size);
+        at.position += size;
         return true;
     }
+    bool Take(void* destination, size_t size)
+    {
+        return AtCursor([&](Cursor& at) { return Take(at, destination, size); });
+    }
     // A record's text into the block of the table's texts (BeginTexts). Its units are read where they lie in the
-    // file, each with a copy of its own as they need not be aligned: up to the terminator one pass copies them
-    // behind the place of the text's length and sums them, and the units after it are only summed. Always inlined
-    // into each record type's read, where the limit is a constant: as a call, which the compiler makes of it at its
-    // size, its entry and checks cost as much as a short text's units (a tenth of the table load's instructions).
-    // The block needs no check of its room: a text of n units (n >= 1) takes 2 + 2n bytes of the file and at most
-    // n + 2 units of the block, never more than three units for every four bytes read (TextRoomFor).
-    [[gnu::always_inline]] int32_t CollectText(TableText& text, int32_t limit)
+    // file, eight at a time (TableTextUnits.h): each load is copied behind the place of the text's length, searched
+    // for the terminator and summed, the units after a terminator too; the terminator then ends the copy. Always
+    // inlined into each record type's read, where the limit is a constant: as a call, which the compiler makes of it
+    // at its size, its entry and checks cost as much as a short text's units (a tenth of the table load's
+    // instructions). The block needs no check of its room: a text of n units (n >= 1) takes 2 + 2n bytes of the file
+    // and at most n + 2 units of the block, never more than three units for every four bytes read, and its last load
+    // writes less than one load past them (TextRoomFor).
+    [[gnu::always_inline]] static int32_t CollectText(Cursor& at, TableText& text, int32_t limit)
     {
         int16_t count = 0;
-        if (!Take(&count, sizeof(count)) || count <= 0 || count > limit || count > kMaxTextLimit)
+        if (!Take(at, &count, sizeof(count)) || count <= 0 || count > limit || count > kMaxTextLimit)
         {
             TableText::StartAt(&text, nullptr);
             return 0;
         }
         const size_t units = static_cast<size_t>(count);
         const size_t bytes = units * sizeof(char16_t);
-        if (m_size - m_position < bytes)
+        if (at.size - at.position < bytes)
         {
-            m_position = m_size;
+            at.position = at.size;
             TableText::StartAt(&text, nullptr);
             return 0;
         }
-        char16_t* place = m_textEnd;
-        const uint8_t* from = m_buffer.get() + m_position;
-        m_position += bytes;
-        int64_t sum = static_cast<int64_t>(units);
-        size_t length = 0;
-        for (; length < units; ++length)
-        {
-            const char16_t unit = UnitAt(from, length);
-            if (unit == 0) break;
-            place[1 + length] = unit;
-            sum += (unit & 0xFF) + (unit >> 8);
-        }
-        for (size_t i = length + 1; i < units; ++i)
-        {
-            const char16_t unit = UnitAt(from, i);
-            sum += (unit & 0xFF) + (unit >> 8);
-        }
-        m_sum = TableSum::Add(m_sum, sum);
+        char16_t* place = at.textEnd;
+        const uint8_t* from = at.bytes + at.position;
+        at.position += bytes;
+        const TableTextUnits::Units read = TableTextUnits::CopyAndSum(from, place + 1, units);
+        const size_t length = read.length;
+        at.sum = TableSum::Add(at.sum, static_cast<int64_t>(units + read.bytes));
         if (length == 0)
         {
             TableText::StartAt(&text, nullptr);
@@ -164,73 +191,89 @@ private:
         place[0] = static_cast<char16_t>(length);
         place[1 + length] = u'\0';
         TableText::StartAt(&text, place);
-        m_textEnd += length + 2;
+        at.textEnd += length + 2;
         return static_cast<int32_t>(bytes);
     }
-    // The units of the block that the file's remaining bytes can fill at most.
-    static size_t TextRoomFor(size_t bytes) { return bytes / 4 * 3 + 3; }
-    static char16_t UnitAt(const uint8_t* units, size_t place)
-    {
-        char16_t unit = 0;
-        std::memcpy(&unit, units + place * sizeof(char16_t), sizeof(unit));
-        return unit;
-    }
+    // The units of the block that the file's remaining bytes can fill at most, and the last load's store past them.
+    static size_t TextRoomFor(size_t bytes) { return bytes / 4 * 3 + 3 + TableTextUnits::kUnitsPerLoad; }
     // The bounds check and a copy of the value's own size, which compiles to one load.
-    template <class T> T ReadValue(T& value)
+    template <class T> [[gnu::always_inline]] static T ReadValue(Cursor& at, T& value)
     {
-        if (m_size - m_position < sizeof(T))
+        if (at.size - at.position < sizeof(T))
         {
-            m_position = m_size;
+            at.position = at.size;
             value = T{};
             return value;
         }
-        std::memcpy(&value, m_buffer.get() + m_position, sizeof(T));
-        m_position += sizeof(T);
-        m_sum = TableSum::Add(m_sum, TableSum::Of(value));
+        std::memcpy(&value, at.bytes + at.position, sizeof(T));
+        at.position += sizeof(T);
+        at.sum = TableSum::Add(at.sum, TableSum::Of(value));
         return value;
     }
+    template <class T> T ReadValue(T& value)
+    {
+        return AtCursor([&](Cursor& at) { return ReadValue(at, value); });
+    }
     template <class Record, class Members, size_t... Group>
-    void ReadGroups(const Members& members, std::index_sequence<Group...>)
+    [[gnu::always_inline]] void ReadGroups(Cursor& at, const Members& members, std::index_sequence<Group...>)
     {
         constexpr auto& groups = TableFields::kGroupsOf<Record>;
-        (ReadGroup<groups[Group].first, groups[Group].count, groups[Group].text>(members), ...);
+        (ReadGroup<groups[Group].first, groups[Group].count, groups[Group].text>(at, members), ...);
     }
-    template <size_t First, size_t Count, bool Text, class Members> void ReadGroup(const Members& members)
+    template <size_t First, size_t Count, bool Text, class Members>
+    [[gnu::always_inline]] void ReadGroup(Cursor& at, const Members& members)
     {
         if constexpr (Text)
         {
-            auto read = [this](auto& text)
-            {
-                constexpr int32_t limit = std::remove_cvref_t<decltype(text)>::kLimit;
-                if (m_collectingTexts)
-                    this->CollectText(text, limit);
-                else
-                    this->ReadTableText(*std::construct_at(&text), limit);
-            };
-            TableFields::VisitField(std::get<First>(members), read);
+            auto& field = std::get<First>(members);
+            if constexpr (TableFields::IsArray<std::remove_cvref_t<decltype(field)>>::value)
+                for (auto& text : field) ReadOneText(at, text);
+            else
+                ReadOneText(at, field);
         }
         else
         {
             [&]<size_t... Member>(std::index_sequence<Member...>)
-            { ReadRun(std::get<First + Member>(members)...); }(std::make_index_sequence<Count>{});
+            { ReadRun(at, std::get<First + Member>(members)...); }(std::make_index_sequence<Count>{});
         }
+    }
+    // A text's read and a cut run's are functions inlined by force, not lambdas: a lambda that the compiler made a
+    // call of took the cursor's address, which then lived in memory as the reader's members had.
+    template <class Text> [[gnu::always_inline]] void ReadOneText(Cursor& at, Text& text)
+    {
+        if (at.collectingTexts) [[likely]]
+        {
+            CollectText(at, text, Text::kLimit);
+            return;
+        }
+        // A record read without a block of texts (in tests): each text then holds its own.
+        Keep(at);
+        ReadTableText(*std::construct_at(&text), Text::kLimit);
+        at = CursorHere();
+    }
+    template <class Field> [[gnu::always_inline]] static void ReadEach(Cursor& at, Field& field)
+    {
+        if constexpr (TableFields::IsArray<Field>::value)
+            for (auto& element : field) ReadValue(at, element);
+        else
+            ReadValue(at, field);
     }
     // Fixed-width fields that lie back to back in the record, as in the file: one copy, then the sum of each
     // field from the copy. A run that the file's end cuts is read field by field, so that the fields that fit
     // keep their values and the rest are zero, as a field alone would be.
-    template <class First, class... Rest> void ReadRun(First& first, Rest&... rest)
+    template <class First, class... Rest>
+    [[gnu::always_inline]] static void ReadRun(Cursor& at, First& first, Rest&... rest)
     {
         constexpr size_t bytes = (sizeof(First) + ... + sizeof(Rest));
-        if (m_size - m_position < bytes)
+        if (at.size - at.position < bytes) [[unlikely]]
         {
-            auto read = [this](auto& value) { this->ReadValue(value); };
-            TableFields::VisitField(first, read);
-            (TableFields::VisitField(rest, read), ...);
+            ReadEach(at, first);
+            (ReadEach(at, rest), ...);
             return;
         }
-        std::memcpy(static_cast<void*>(&first), m_buffer.get() + m_position, bytes);
-        m_position += bytes;
-        m_sum = TableSum::Add(m_sum, static_cast<int64_t>((SumOf(first) + ... + SumOf(rest))));
+        std::memcpy(static_cast<void*>(&first), at.bytes + at.position, bytes);
+        at.position += bytes;
+        at.sum = TableSum::Add(at.sum, static_cast<int64_t>((SumOf(first) + ... + SumOf(rest))));
     }
     // What a field adds to the sum, modulo 2^64 as the sum's additions wrap.
     template <class Field> static uint64_t SumOf(const Field& field)
@@ -253,8 +296,12 @@ private:
     void Reserve(size_t bytes, size_t kept);
 
     // The whole file is read when it opens; the fields are then taken from memory. The buffer begins on a cache
-    // line: the kernel's copy of a file into memory that begins 16 bytes past one took three times as long.
+    // line: the kernel's copy of a file into memory that begins 16 bytes past one took three times as long. Past
+    // the file's bytes it holds zeros that a text's last load may reach (TableTextUnits.h).
     static constexpr size_t kBufferAlignment = 64;
+    static constexpr size_t kSlack = TableTextUnits::kLoadSlackBytes;
+    // Zeros the slack past the file's bytes.
+    void ClearSlack() { std::memset(m_buffer.get() + m_size, 0, kSlack); }
     struct FreeBytes
     {
         void operator()(uint8_t* bytes) const { ::operator delete[](bytes, std::align_val_t{kBufferAlignment}); }

@@ -595,6 +595,46 @@ TEST_F(TableFileReaderTest, EachCollectedTextKeepsItsUnitsWhenTheBlockIsCutToIts
     }
 }
 
+// A collected text's units are taken eight at a time: whatever its length and wherever its first terminator lies
+// (in the first load, on a load's edge, in a later one, or nowhere), the text is its units before that terminator
+// and the sum takes its count and every byte of its units, those after the terminator too. Each text ends the file,
+// so that its last load reaches past the file's bytes.
+TEST_F(TableFileReaderTest, ACollectedTextEndsAtItsFirstTerminatorAndSumsEveryUnit)
+{
+    struct LengthCase
+    {
+        size_t count;
+        size_t terminator; // the place of the first zero unit, or `count` for none
+    };
+    const LengthCase cases[] = {{1, 1}, {3, 3}, {3, 1}, {7, 7}, {8, 8}, {8, 7}, {9, 9}, {9, 8}, {16, 16},
+                                {17, 16}, {17, 17}, {24, 3}, {40, 33}, {2047, 2047}, {2047, 2000}};
+    for (const LengthCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.count << " units, terminator at " << c.terminator);
+        std::u16string units;
+        int64_t sum = static_cast<int64_t>(c.count);
+        for (size_t i = 0; i < c.count; ++i)
+        {
+            // High and low bytes above 0x7F, and units after the terminator that are not zero.
+            const char16_t unit = i == c.terminator ? u'\0' : static_cast<char16_t>(0x80F1 + i * 0x0101);
+            units += unit;
+            sum += (unit & 0xFF) + (unit >> 8);
+        }
+        std::string bytes = Count16(static_cast<int16_t>(c.count));
+        for (const char16_t unit : units) bytes += BytesOf(unit);
+        TableFileReader& reader = Open(BytesOf(int32_t{1}) + bytes);
+        reader.BeginTexts();
+        TableText text;
+        EXPECT_EQ(reader.ReadTableText(text, 2047), static_cast<int32_t>(c.count * 2));
+        std::ptrdiff_t moved = 0;
+        const TableFileReader::TextBlock block = reader.TakeTexts(moved);
+        text.Move(moved);
+        EXPECT_EQ(text.str(), units.substr(0, c.terminator));
+        EXPECT_EQ(text.c_str()[text.size()], u'\0');
+        EXPECT_EQ(reader.GetSum(), sum);
+    }
+}
+
 TEST_F(TableFileReaderTest, EngineModesOpenThroughTheDataDirectories)
 {
     m_dir.Write("game/table/tb_Test.res", File(4, "", ""));
