@@ -93,6 +93,8 @@ protected:
         ASSERT_TRUE(hud->HasMovieValue(HeadUpDisplay_cl::kHpStateClip));
         GetHudOptionSwitches() = {};
         COptionManager::GetInstance().GetGameOption().SetDefault();
+        // The scene manager outlives the fixtures: a test before may have left the low-health blur shown.
+        VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
         previousSounds = HeadUpDisplay_cl::GetSoundHost();
         HeadUpDisplay_cl::SetSoundHost(&soundHost);
     }
