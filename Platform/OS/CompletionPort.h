@@ -102,6 +102,7 @@ private:
     void TryReceive(SocketHandle socket, Channel& channel, uint32_t* takenAtOnce = nullptr);
     void TrySend(SocketHandle socket, Channel& channel);
     void AbortAll(Channel& channel);
+    // Queues a completion and wakes whoever takes it; takes m_queueLock itself and needs no m_lock (Post has none).
     void Complete(bool ok, bool aborted, uint32_t bytes, uintptr_t key, Overlapped* overlapped);
 
     int m_epoll = -1;

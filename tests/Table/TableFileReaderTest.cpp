@@ -606,8 +606,8 @@ TEST_F(TableFileReaderTest, ACollectedTextEndsAtItsFirstTerminatorAndSumsEveryUn
         size_t count;
         size_t terminator; // the place of the first zero unit, or `count` for none
     };
-    const LengthCase cases[] = {{1, 1}, {3, 3}, {3, 1}, {7, 7}, {8, 8}, {8, 7}, {9, 9}, {9, 8}, {16, 16},
-                                {17, 16}, {17, 17}, {24, 3}, {40, 33}, {2047, 2047}, {2047, 2000}};
+    const LengthCase cases[] = {{1, 1}, {1, 0}, {3, 3}, {3, 1}, {7, 7}, {8, 8}, {8, 7}, {9, 9}, {9, 8}, {16, 16},
+                                {9, 0}, {17, 16}, {17, 17}, {17, 0}, {24, 3}, {40, 33}, {2047, 2047}, {2047, 2000}};
     for (const LengthCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.count << " units, terminator at " << c.terminator);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <future>
 #include <latch>
@@ -42,7 +46,7 @@ class Waiter
 {
 public:
     explicit Waiter(OS::CompletionPort& port)
-        : m_done(std::async(std::launch::async, [&port] {
+        : m_port(port), m_done(std::async(std::launch::async, [&port] {
               OS::Completion completion;
               port.GetQueuedCompletion(completion);
               return completion;
@@ -50,13 +54,46 @@ public:
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    // A waiter that never returns fails the test instead of hanging it.
+    // The future's own end waits for the thread: one that has not returned is given a marker, and one that does not
+    // return even then ends the program, so that a lost wake-up fails the run instead of hanging it.
+    ~Waiter()
+    {
+        if (!m_done.valid() || m_done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return;
+        m_port.Post(0, 0, OS::CompletionPort::StopMarker());
+        if (m_done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+            return;
+        std::fputs("Waiter: a thread waiting for a completion did not return after a marker was posted\n", stderr);
+        std::abort();
+    }
+    Waiter(const Waiter&) = delete;
+    Waiter& operator=(const Waiter&) = delete;
     bool Returned() { return m_done.wait_for(std::chrono::seconds(10)) == std::future_status::ready; }
     OS::Completion Result() { return m_done.get(); }
 
 private:
+    OS::CompletionPort& m_port;
     std::future<OS::Completion> m_done;
 };
+
+// Reads until `wanted` bytes came or none came for ten seconds, so that a send that stopped fails the test instead
+// of hanging it; gives what was read.
+std::vector<uint8_t> ReadUpTo(int socket, size_t wanted)
+{
+    std::vector<uint8_t> got;
+    uint8_t chunk[65536];
+    while (got.size() < wanted)
+    {
+        pollfd ready{socket, POLLIN, 0};
+        if (::poll(&ready, 1, 10000) <= 0)
+            break;
+        const ssize_t n = ::read(socket, chunk, std::min(sizeof(chunk), wanted - got.size()));
+        if (n <= 0)
+            break;
+        got.insert(got.end(), chunk, chunk + n);
+    }
+    return got;
+}
 
 TEST_F(CompletionPortTest, AReceiveCompletesWithTheBytesThatArrived)
 {
@@ -137,16 +174,7 @@ TEST_F(CompletionPortTest, ALargeSendCompletesOnceEveryByteIsWritten)
     ASSERT_TRUE(port.Send(pair[0], &first, data.data(), data.size()));
     ASSERT_TRUE(port.Send(pair[0], &second, data.data(), 10));
     std::vector<uint8_t> got;
-    std::thread reader([&] {
-        uint8_t chunk[65536];
-        while (got.size() < data.size() + 10)
-        {
-            const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
-            if (n <= 0)
-                break;
-            got.insert(got.end(), chunk, chunk + n);
-        }
-    });
+    std::thread reader([&] { got = ReadUpTo(pair[1], data.size() + 10); });
     OS::Completion done;
     port.GetQueuedCompletion(done);
     EXPECT_EQ(done.overlapped, &first);
@@ -204,18 +232,10 @@ TEST_F(CompletionPortTest, ASendThatWouldBlockProgressesWhileNoThreadWaitsForCom
     busy.wait();
     std::vector<uint8_t> data(4 * 1024 * 1024, 0x5a);
     ASSERT_TRUE(port.Send(pair[0], &first, data.data(), data.size()));
-    size_t got = 0;
-    uint8_t chunk[65536];
-    while (got < data.size())
-    {
-        const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
+    const size_t got = ReadUpTo(pair[1], data.size()).size();
     release.count_down();
     worker.join();
-    EXPECT_EQ(got, data.size());
+    ASSERT_EQ(got, data.size());
     OS::Completion done;
     port.GetQueuedCompletion(done);
     EXPECT_EQ(done.overlapped, &first);
@@ -262,7 +282,9 @@ TEST_F(CompletionPortTest, WaitersThatTakeTurnsOnTheSocketsDeliverEveryByteAndEv
     const uint8_t byte = 7;
     for (size_t i = 0; i < kWrites; ++i)
         ASSERT_EQ(::write(pair[1], &byte, 1), 1);
-    while (received.load() < kWrites)
+    // A receive lost on the way leaves the count short: the stop markers still end the workers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (received.load() < kWrites && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     for (int i = 0; i < kWorkers; ++i)
         port.Post(0, 0, OS::CompletionPort::StopMarker());
@@ -285,15 +307,7 @@ TEST_F(CompletionPortTest, ASendLeftPendingWakesAWaiterToWaitOnTheSockets)
 
     std::vector<uint8_t> data(4 * 1024 * 1024, 0x33);
     ASSERT_TRUE(port.Send(pair[0], &second, data.data(), data.size()));
-    size_t got = 0;
-    uint8_t chunk[65536];
-    while (got < data.size())
-    {
-        const ssize_t n = ::read(pair[1], chunk, sizeof(chunk));
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
+    const size_t got = ReadUpTo(pair[1], data.size()).size();
     EXPECT_EQ(got, data.size());
     ASSERT_TRUE(sleeping.Returned());
     const OS::Completion done = sleeping.Result();
