@@ -19,6 +19,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -249,17 +250,6 @@ TEST_F(MonsterAttackTest, AStandingMonsterMoreThanTenUnitsAboveItsGroundIsPutDow
     EXPECT_FLOAT_EQ(monster.m_fZombieCheckTime, 1.0f);
 }
 
-VisGroundSurface FloorAcross(float minX, float maxX, float height)
-{
-    VisGroundSurface floor;
-    floor.minX = minX;
-    floor.maxX = maxX;
-    floor.minY = -1000.0f;
-    floor.maxY = 1000.0f;
-    floor.height = height;
-    return floor;
-}
-
 // What the world answers for the ground below the point; the point's own height where it has none.
 float WorldGroundBelow(const hkvVec3& point)
 {
@@ -273,7 +263,7 @@ TEST_F(MonsterAttackTest, TheGroundRecordedIsTheWorldsBelowTheMonsterAfterTheGro
 {
     VisCollisionToolkit_cl& ground = VisCollisionToolkit_cl::GetInstance();
     ground.ClearSurfaces();
-    ground.AddSurface(FloorAcross(-1000.0f, 1000.0f, 0.0f));
+    ground.AddSurface(Testing::Floor(0.0f, -1000.0f, 1000.0f));
     CMonster& monster = Monster(1);
     const struct
     {
@@ -297,9 +287,9 @@ TEST_F(MonsterAttackTest, TheGroundRecordedIsTheWorldsBelowTheMonsterAfterTheGro
         if (frame.clear)
         {
             ground.ClearSurfaces();
-            ground.AddSurface(FloorAcross(-1000.0f, 1000.0f, 0.0f));
+            ground.AddSurface(Testing::Floor(0.0f, -1000.0f, 1000.0f));
         }
-        if (!std::isnan(frame.newFloor)) ground.AddSurface(FloorAcross(0.0f, 100.0f, frame.newFloor));
+        if (!std::isnan(frame.newFloor)) ground.AddSurface(Testing::Floor(frame.newFloor, 0.0f, 100.0f));
         monster.SetPosition(frame.position);
         monster.OnChangeGroundState(1);
         EXPECT_FLOAT_EQ(monster.GetGroundHeight(), WorldGroundBelow(frame.position));
