@@ -383,7 +383,11 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kInvincibility))
+    {
+        if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kInvincibility, m_invincibility.GetTime() > 0.0f);
+    }
     m_actionArea.UpdateFollowTarget();
     m_grab.UpdateAttachToAttacker();
     if (m_actionArea.IsActive())
@@ -401,8 +405,12 @@ void CMoverEx::PreThinkFunction()
     ProcessExtraMoving(dt);
     UpdateAirMotion();
     UpdateActionTime(dt);
-    UpdateReactionSkillTimer(dt);
-    UpdateSecondReactionSkillTimer(dt);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kReactionSkills))
+    {
+        UpdateReactionSkillTimer(dt);
+        UpdateSecondReactionSkillTimer(dt);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kReactionSkills, m_reactionSkills.IsAnyWaiting());
+    }
     m_targetMarks.UpdateHudMarkers(*this);
     m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
     UpdateFallCheck(*this, dt);
@@ -417,7 +425,11 @@ void CMoverEx::ThinkFunction()
     m_slowTime.UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
     m_fade.UpdateAlphaFade(dt);
-    m_counterStance.RunDown(dt);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kCounterStance))
+    {
+        m_counterStance.RunDown(dt);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kCounterStance, m_counterStance.IsOpen());
+    }
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
@@ -426,7 +438,11 @@ void CMoverEx::ThinkFunction()
     UpdateDamageFlash(*this, dt);
     m_aura.UpdateStateEffect(dt);
     UpdateEscapeDamage(*this, dt);
-    if (m_interaction.RunDown(dt)) FinishInteraction();
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kInteraction))
+    {
+        if (m_interaction.RunDown(dt)) FinishInteraction();
+        m_runningTimers.RestUnless(CharacterRunningTimers::kInteraction, m_interaction.IsRunning());
+    }
     UpdateUpperDamage(*this, dt);
     m_forcedMove.UpdateWander(dt);
     m_forcedMove.UpdateApproach(dt);
@@ -438,10 +454,22 @@ void CMoverEx::ThinkFunction()
     CheckEventBoxes();
     Movement().DrawScopeVisualizerPath();
     UpdateShadows(*this, dt);
-    m_action.RunTriggerPlayLock(dt);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kTriggerPlayLock))
+    {
+        m_action.RunTriggerPlayLock(dt);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kTriggerPlayLock, m_action.IsTriggerPlayLocked());
+    }
     // A broken super armour that loops ends its loop when the loop time has run out.
-    if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
-    m_summons.RunDownRecordCard(dt);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kSuperArmorBreak))
+    {
+        if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kSuperArmorBreak, m_superArmorBreak.IsLooping());
+    }
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kRecordCard))
+    {
+        m_summons.RunDownRecordCard(dt);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kRecordCard, m_summons.GetRecordCardTime() > 0.0f);
+    }
     Display().HideParticlesInCutScene();
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.

@@ -111,6 +111,12 @@ void CharacterAction::PlayUpperBodyMotion(int32_t key)
     m_owner.BlendInUpperBodyAnimation(m_owner.GetAnimLength(key), key, 0, m_owner.Stats().GetAttackSpeedRate(), 0.0f);
 }
 
+void CharacterAction::LockTriggerPlay(float time)
+{
+    m_triggerPlayLock = time;
+    m_owner.RunningTimers().Start(CharacterRunningTimers::kTriggerPlayLock);
+}
+
 void CharacterAction::RunTriggerPlayLock(float dt)
 {
     if (m_triggerPlayLock <= 0.0f) return;

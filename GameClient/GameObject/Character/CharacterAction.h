@@ -97,7 +97,7 @@ public:
     // Refused while the animation last played runs; the think counts the lock down.
     bool IsTriggerPlayLocked() const { return m_triggerPlayLock > 0.0f; }
     float GetTriggerPlayLock() const { return m_triggerPlayLock; }
-    void LockTriggerPlay(float time) { m_triggerPlayLock = time; }
+    void LockTriggerPlay(float time);
     void RunTriggerPlayLock(float dt);
 
     // ---- another mover's skill use ----

@@ -5,6 +5,7 @@ void CharacterInteraction::Start(float time, uint32_t objectId)
 {
     m_time = time;
     m_objectId = objectId;
+    m_timers.Start(CharacterRunningTimers::kInteraction);
 }
 
 void CharacterInteraction::Clear()

@@ -12,6 +12,7 @@ void CharacterInvincibility::Start(float time)
 {
     m_on = 1;
     m_time = time;
+    m_owner.RunningTimers().Start(CharacterRunningTimers::kInvincibility);
 }
 
 bool CharacterInvincibility::RunDown(float dt)

@@ -7,7 +7,16 @@
 
 void CharacterReactionSkills::Set(size_t window, const ReactionSkill& reaction)
 {
-    if (window < m_windows.size()) m_windows[window] = reaction;
+    if (window >= m_windows.size()) return;
+    m_windows[window] = reaction;
+    m_owner.RunningTimers().Start(CharacterRunningTimers::kReactionSkills);
+}
+
+bool CharacterReactionSkills::IsAnyWaiting() const
+{
+    for (const ReactionSkill& reaction : m_windows)
+        if (reaction.remaining > 0.0f && reaction.skillId != 0) return true;
+    return false;
 }
 
 bool CharacterReactionSkills::RunDown(size_t window, float dt, ReactionSkill& due)

@@ -33,6 +33,8 @@ public:
     // skill it held, and the window is cleared.
     bool RunDown(size_t window, float dt, ReactionSkill& due);
     void RunReactionSkillWindow(size_t window, float dt);
+    // A window holds a skill whose delay is still counting down.
+    bool IsAnyWaiting() const;
 
 private:
     // The character that owns this part by value, so the reference holds exactly as long as the part.

@@ -65,6 +65,7 @@ void CharacterSummons::HoldRecordCard(const tb_Akashic_Records* card, float seco
 {
     m_recordCard = card;
     m_recordCardTime = seconds;
+    m_owner.RunningTimers().Start(CharacterRunningTimers::kRecordCard);
 }
 
 bool CharacterSummons::RunDownRecordCard(float dt)

@@ -6,7 +6,8 @@
 
 TEST(CharacterInteractionStateTest, ANewCharacterIsNotFiledAndInteractsWithNothing)
 {
-    const CharacterInteraction interaction;
+    CharacterRunningTimers timers;
+    const CharacterInteraction interaction{timers};
     EXPECT_EQ(interaction.GetManagerKind(), CharacterInteraction::kNoManagerKind);
     EXPECT_FALSE(interaction.IsFiledWithManager());
     EXPECT_FALSE(interaction.HasObject());
@@ -24,7 +25,8 @@ TEST(CharacterInteractionStateTest, AnyKindFromZeroOnFilesTheCharacter)
     for (const Case c : {Case{-1, false}, Case{-5, false}, Case{0, true}, Case{3, true}})
     {
         SCOPED_TRACE(c.kind);
-        CharacterInteraction interaction;
+        CharacterRunningTimers timers;
+        CharacterInteraction interaction{timers};
         interaction.SetManagerKind(c.kind);
         EXPECT_EQ(interaction.IsFiledWithManager(), c.filed);
     }
@@ -32,7 +34,8 @@ TEST(CharacterInteractionStateTest, AnyKindFromZeroOnFilesTheCharacter)
 
 TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilCleared)
 {
-    CharacterInteraction interaction;
+    CharacterRunningTimers timers;
+    CharacterInteraction interaction{timers};
     interaction.Start(1.5f, 9);
     EXPECT_TRUE(interaction.IsRunning());
     EXPECT_EQ(interaction.GetInteractionObjectID(), 9u);
@@ -49,7 +52,8 @@ TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilClea
 
 TEST(CharacterInteractionStateTest, AClearEndsTheTimeBeforeItRunsOut)
 {
-    CharacterInteraction interaction;
+    CharacterRunningTimers timers;
+    CharacterInteraction interaction{timers};
     interaction.Start(2.0f, 4);
     interaction.Clear();
     EXPECT_EQ(interaction.GetTime(), 0.0f);

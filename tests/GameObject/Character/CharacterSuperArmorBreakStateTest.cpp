@@ -6,7 +6,8 @@
 
 TEST(CharacterSuperArmorBreakStateTest, ANewBreakDoesNotLoopRunsNotAndKeepsTheDefenceOffForFiveSeconds)
 {
-    const CharacterSuperArmorBreak saBreak;
+    CharacterRunningTimers timers;
+    const CharacterSuperArmorBreak saBreak{timers};
     EXPECT_EQ(saBreak.GetLoop(), 0);
     EXPECT_EQ(saBreak.GetBreakTime(), 5.0f);
     EXPECT_EQ(saBreak.GetLoopTime(), 0.0f);
@@ -26,7 +27,8 @@ TEST(CharacterSuperArmorBreakStateTest, OnlyABreakWithALoopPhaseIsMarkedAndThenH
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.loop));
-        CharacterSuperArmorBreak saBreak;
+        CharacterRunningTimers timers;
+        CharacterSuperArmorBreak saBreak{timers};
         saBreak.Configure(c.loop, 3.0f, 4.5f);
         EXPECT_EQ(saBreak.GetLoopTime(), 3.0f);
         EXPECT_EQ(saBreak.GetBreakTime(), 4.5f);
@@ -38,7 +40,8 @@ TEST(CharacterSuperArmorBreakStateTest, OnlyABreakWithALoopPhaseIsMarkedAndThenH
 
 TEST(CharacterSuperArmorBreakStateTest, TheBreakStartsLoopsAndEndsOnceItsLoopTimeHasRunOut)
 {
-    CharacterSuperArmorBreak saBreak;
+    CharacterRunningTimers timers;
+    CharacterSuperArmorBreak saBreak{timers};
     saBreak.Configure(1, 1.0f, 5.0f);
     ASSERT_TRUE(saBreak.Mark());
     saBreak.Start();
@@ -60,7 +63,8 @@ TEST(CharacterSuperArmorBreakStateTest, TheBreakStartsLoopsAndEndsOnceItsLoopTim
 
 TEST(CharacterSuperArmorBreakStateTest, ClearingForgetsTheBreakAndItsLoopPhaseButKeepsTheTimes)
 {
-    CharacterSuperArmorBreak saBreak;
+    CharacterRunningTimers timers;
+    CharacterSuperArmorBreak saBreak{timers};
     saBreak.Configure(1, 2.0f, 6.0f);
     saBreak.Mark();
     saBreak.BeginLoop();

@@ -410,6 +410,62 @@ TEST_F(CharacterFrameTest, TheFadeOfADeadCharacterWaitsWhileItsDeathDirectingPla
     EXPECT_EQ(objects.GetDestroyList(), (std::list<uint32_t>{9})) << "once it has ended the fade runs out";
 }
 
+// Each way a timed part starts its time, and whether the time still runs.
+struct TimedStart
+{
+    const char* name;
+    std::function<void(CMoverEx&, float)> start;
+    std::function<bool(const CMoverEx&)> running;
+};
+
+const TimedStart kTimedStarts[] = {
+    {"counter stance", [](CMoverEx& m, float t) { m.CounterStance().SetCounterStance(0, 0, 0, "", 0, t); },
+     [](const CMoverEx& m) { return m.CounterStance().IsOpen(); }},
+    {"counter window", [](CMoverEx& m, float t) { m.CounterStance().SetWindow(1, t); },
+     [](const CMoverEx& m) { return m.CounterStance().IsOpen(); }},
+    {"interaction", [](CMoverEx& m, float t) { m.Interaction().Start(t, 0); },
+     [](const CMoverEx& m) { return m.Interaction().IsRunning(); }},
+    {"super armour loop",
+     [](CMoverEx& m, float t)
+     {
+         m.SuperArmorBreak().Configure(1, t, 5.0f);
+         m.SuperArmorBreak().Mark();
+         m.SuperArmorBreak().BeginLoop();
+     },
+     [](const CMoverEx& m) { return m.SuperArmorBreak().IsLooping(); }},
+    {"record card", [](CMoverEx& m, float t) { m.Summons().HoldRecordCard(nullptr, t); },
+     [](const CMoverEx& m) { return m.Summons().GetRecordCardTime() > 0.0f; }},
+    {"trigger play lock", [](CMoverEx& m, float t) { m.CurrentAction().LockTriggerPlay(t); },
+     [](const CMoverEx& m) { return m.CurrentAction().IsTriggerPlayLocked(); }},
+    {"invincibility", [](CMoverEx& m, float t) { m.Invincibility().Start(t); },
+     [](const CMoverEx& m) { return m.Invincibility().IsOn(); }},
+    {"first reaction window", [](CMoverEx& m, float t) { m.ReactionSkills().Set(0, {t, 7, 0, false}); },
+     [](const CMoverEx& m) { return m.ReactionSkills().Get(0).skillId != 0; }},
+    {"second reaction window", [](CMoverEx& m, float t) { m.ReactionSkills().Set(1, {t, 7, 0, false}); },
+     [](const CMoverEx& m) { return m.ReactionSkills().Get(1).skillId != 0; }},
+};
+
+// A time started on a character at rest runs out in the frame that uses it up, and so does one started again
+// after it had run out: the frame skips only the parts with no time running.
+TEST_F(CharacterFrameTest, EveryTimedPartRunsOutAfterItsTimeWhenStartedAtRestAndAgain)
+{
+    for (const TimedStart& c : kTimedStarts)
+    {
+        SCOPED_TRACE(c.name);
+        Frame(1.0f);
+        c.start(*monster, 0.5f);
+        ASSERT_TRUE(c.running(*monster));
+        Frame(0.3f);
+        EXPECT_TRUE(c.running(*monster)) << "0.2 s are left";
+        Frame(0.3f);
+        EXPECT_FALSE(c.running(*monster)) << "the time has run out";
+        Frame(1.0f);
+        c.start(*monster, 0.5f);
+        Frame(1.0f);
+        EXPECT_FALSE(c.running(*monster)) << "a time started again runs out again";
+    }
+}
+
 TEST(HitFXMinimizerTest, HitEffectsAreAllowedOnceEveryTenthOfASecondFromTheLastAllowedFrame)
 {
     IVTimer& timer = *Vision::GetTimer();
