@@ -388,7 +388,11 @@ void CMoverEx::PreThinkFunction()
         if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
         m_runningTimers.RestUnless(CharacterRunningTimers::kInvincibility, m_invincibility.GetTime() > 0.0f);
     }
-    m_actionArea.UpdateFollowTarget();
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kFollowTarget))
+    {
+        m_actionArea.UpdateFollowTarget();
+        m_runningTimers.RestUnless(CharacterRunningTimers::kFollowTarget, m_actionArea.IsFollowing());
+    }
     m_grab.UpdateAttachToAttacker();
     if (m_actionArea.IsActive())
     {
@@ -436,7 +440,11 @@ void CMoverEx::ThinkFunction()
     m_fade.UpdateInvisibility(dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    m_aura.UpdateStateEffect(dt);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kAura))
+    {
+        m_aura.UpdateStateEffect(dt);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kAura, m_aura.IsActive());
+    }
     UpdateEscapeDamage(*this, dt);
     if (m_runningTimers.IsRunning(CharacterRunningTimers::kInteraction))
     {
@@ -448,7 +456,11 @@ void CMoverEx::ThinkFunction()
     m_forcedMove.UpdateApproach(dt);
     ProcessBuffStatus(dt);
     Display().UpdateOverheadTexts(dt);
-    RunPendingPhaseChange(*this, dt);
+    if (m_runningTimers.IsRunning(CharacterRunningTimers::kPhaseChange))
+    {
+        RunPendingPhaseChange(*this, dt);
+        m_runningTimers.RestUnless(CharacterRunningTimers::kPhaseChange, m_phase.GetChangeDelay() > 0.0f);
+    }
     UpdateTurn(dt);
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CheckEventBoxes();

@@ -17,6 +17,9 @@ public:
         kTriggerPlayLock = 1u << 4,
         kInvincibility = 1u << 5,
         kReactionSkills = 1u << 6,
+        kPhaseChange = 1u << 7,
+        kFollowTarget = 1u << 8,
+        kAura = 1u << 9,
     };
 
     void Start(Timer timer) { m_running |= timer; }

@@ -466,6 +466,20 @@ TEST_F(CharacterFrameTest, EveryTimedPartRunsOutAfterItsTimeWhenStartedAtRestAnd
     }
 }
 
+// A character told to follow a leader that is not in the world stops following at its next frame, each time.
+TEST_F(CharacterFrameTest, AFollowedLeaderThatIsGoneIsForgottenAtTheNextFrame)
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        Frame(1.0f);
+        monster->ActionArea().Follow(4242, hkvVec3(0.0f, 1.0f, 0.0f), 30.0f);
+        ASSERT_TRUE(monster->ActionArea().IsFollowing());
+        Frame(0.1f);
+        EXPECT_FALSE(monster->ActionArea().IsFollowing());
+    }
+}
+
 TEST(HitFXMinimizerTest, HitEffectsAreAllowedOnceEveryTenthOfASecondFromTheLastAllowedFrame)
 {
     IVTimer& timer = *Vision::GetTimer();

@@ -147,6 +147,34 @@ TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEn
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0) << "an aura whose buff has no row gives nothing";
 }
 
+// The aura started on a character is stepped by the character's own frame, not only when asked directly.
+TEST_F(CombatBuffTest, TheCharactersFrameAppliesAStartedAuraAgainAfterEachPeriod)
+{
+    tb_Aura aura;
+    aura.id = 4320;
+    aura.targetMode = 1; // on the owner itself
+    aura.timeMs = 1000;
+    aura.buffId = 4321;
+    aura.startEffect = 0;
+    aura.endEffect = 0;
+    Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    const auto think = [&](float dt)
+    {
+        Vision::GetTimer()->SetTimeDifference(dt);
+        mover->ThinkFunction();
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+    };
+    think(0.1f);
+    ASSERT_TRUE(mover->Aura().SetAura(4320));
+    mover->ClearBuffStatus(4321, 0);
+    think(0.5f);
+    EXPECT_EQ(mover->FindBuffStatus(4321), -1) << "the first period has not run out";
+    think(0.6f);
+    EXPECT_GE(mover->FindBuffStatus(4321), 0);
+    EXPECT_FLOAT_EQ(mover->Aura().GetPeriodTime(), 1.0f) << "the period starts again";
+}
+
 TEST_F(CombatBuffTest, StackModeZeroExtendsByHalvingSharesOfTheDuration)
 {
     Load({Testing::BuffRow(kExtending, 0, 1, 0, 5, 16000)});
