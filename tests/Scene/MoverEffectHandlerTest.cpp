@@ -145,6 +145,28 @@ TEST_F(MoverEffectHandlerTest, ASoundThatEndsByItselfIsForgotten)
     EXPECT_TRUE(handler().GetSounds().empty());
 }
 
+// The player's own handler is stepped by the player's frame: a sound that stops in the animation playing stops at
+// the next frame, and so does one started after the first had gone.
+TEST_F(MoverEffectHandlerTest, ThePlayersFrameStopsItsOwnSoundInTheAnimationItStopsIn)
+{
+    CMyPlayer& player = LocalPlayer();
+    CMoverEffectHandler_cl* ownOfPlayer = player.GetEffectHandler();
+    ASSERT_NE(ownOfPlayer, nullptr);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        player.CMoverEx::ThinkFunction();
+        PlayAnimation("Attack_01");
+        ownOfPlayer->AddSound(Entry("Skill/Swing", MoverSoundEntry::kStopInFirstNames, "Attack_01"));
+        ASSERT_EQ(ownOfPlayer->GetSounds().size(), 1u);
+        const VSmartPtr<VFmodEvent> event = ownOfPlayer->GetSounds().front()->event;
+        ASSERT_TRUE(event && event->IsPlaying());
+        player.CMoverEx::ThinkFunction();
+        EXPECT_TRUE(ownOfPlayer->GetSounds().empty());
+        EXPECT_FALSE(event->IsPlaying());
+    }
+}
+
 TEST_F(MoverEffectHandlerTest, AShortNameOrAMissingCharacterPlaysNothing)
 {
     handler().AddSound(Entry("S", MoverSoundEntry::kStopOutsideNames, ""));

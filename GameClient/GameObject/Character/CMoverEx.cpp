@@ -383,15 +383,15 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kInvincibility))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kInvincibility))
     {
         if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kInvincibility, m_invincibility.GetTime() > 0.0f);
+        m_runningParts.RestUnless(CharacterRunningParts::kInvincibility, m_invincibility.GetTime() > 0.0f);
     }
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kFollowTarget))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kFollowTarget))
     {
         m_actionArea.UpdateFollowTarget();
-        m_runningTimers.RestUnless(CharacterRunningTimers::kFollowTarget, m_actionArea.IsFollowing());
+        m_runningParts.RestUnless(CharacterRunningParts::kFollowTarget, m_actionArea.IsFollowing());
     }
     m_grab.UpdateAttachToAttacker();
     if (m_actionArea.IsActive())
@@ -409,11 +409,11 @@ void CMoverEx::PreThinkFunction()
     ProcessExtraMoving(dt);
     UpdateAirMotion();
     UpdateActionTime(dt);
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kReactionSkills))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kReactionSkills))
     {
         UpdateReactionSkillTimer(dt);
         UpdateSecondReactionSkillTimer(dt);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kReactionSkills, m_reactionSkills.IsAnyWaiting());
+        m_runningParts.RestUnless(CharacterRunningParts::kReactionSkills, m_reactionSkills.IsAnyWaiting());
     }
     m_targetMarks.UpdateHudMarkers(*this);
     m_summons.UpdateSummonFollow(GetPosition(), GetOrientationYaw());
@@ -429,10 +429,10 @@ void CMoverEx::ThinkFunction()
     m_slowTime.UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
     m_fade.UpdateAlphaFade(dt);
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kCounterStance))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kCounterStance))
     {
         m_counterStance.RunDown(dt);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kCounterStance, m_counterStance.IsOpen());
+        m_runningParts.RestUnless(CharacterRunningParts::kCounterStance, m_counterStance.IsOpen());
     }
     CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
@@ -440,47 +440,51 @@ void CMoverEx::ThinkFunction()
     m_fade.UpdateInvisibility(dt);
     UpdateBossDirecting(*this, dt);
     UpdateDamageFlash(*this, dt);
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kAura))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kAura))
     {
         m_aura.UpdateStateEffect(dt);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kAura, m_aura.IsActive());
+        m_runningParts.RestUnless(CharacterRunningParts::kAura, m_aura.IsActive());
     }
     UpdateEscapeDamage(*this, dt);
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kInteraction))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kInteraction))
     {
         if (m_interaction.RunDown(dt)) FinishInteraction();
-        m_runningTimers.RestUnless(CharacterRunningTimers::kInteraction, m_interaction.IsRunning());
+        m_runningParts.RestUnless(CharacterRunningParts::kInteraction, m_interaction.IsRunning());
     }
     UpdateUpperDamage(*this, dt);
     m_forcedMove.UpdateWander(dt);
     m_forcedMove.UpdateApproach(dt);
     ProcessBuffStatus(dt);
     Display().UpdateOverheadTexts(dt);
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kPhaseChange))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kPhaseChange))
     {
         RunPendingPhaseChange(*this, dt);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kPhaseChange, m_phase.GetChangeDelay() > 0.0f);
+        m_runningParts.RestUnless(CharacterRunningParts::kPhaseChange, m_phase.GetChangeDelay() > 0.0f);
     }
     UpdateTurn(dt);
-    if (m_pEffectHandler) m_pEffectHandler->Update(dt);
+    if (m_runningParts.IsRunning(CharacterRunningParts::kSounds) && m_pEffectHandler)
+    {
+        m_pEffectHandler->Update(dt);
+        m_runningParts.RestUnless(CharacterRunningParts::kSounds, !m_pEffectHandler->GetSounds().empty());
+    }
     CheckEventBoxes();
     Movement().DrawScopeVisualizerPath();
     UpdateShadows(*this, dt);
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kTriggerPlayLock))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kTriggerPlayLock))
     {
         m_action.RunTriggerPlayLock(dt);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kTriggerPlayLock, m_action.IsTriggerPlayLocked());
+        m_runningParts.RestUnless(CharacterRunningParts::kTriggerPlayLock, m_action.IsTriggerPlayLocked());
     }
     // A broken super armour that loops ends its loop when the loop time has run out.
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kSuperArmorBreak))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kSuperArmorBreak))
     {
         if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kSuperArmorBreak, m_superArmorBreak.IsLooping());
+        m_runningParts.RestUnless(CharacterRunningParts::kSuperArmorBreak, m_superArmorBreak.IsLooping());
     }
-    if (m_runningTimers.IsRunning(CharacterRunningTimers::kRecordCard))
+    if (m_runningParts.IsRunning(CharacterRunningParts::kRecordCard))
     {
         m_summons.RunDownRecordCard(dt);
-        m_runningTimers.RestUnless(CharacterRunningTimers::kRecordCard, m_summons.GetRecordCardTime() > 0.0f);
+        m_runningParts.RestUnless(CharacterRunningParts::kRecordCard, m_summons.GetRecordCardTime() > 0.0f);
     }
     Display().HideParticlesInCutScene();
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each

@@ -41,7 +41,7 @@
 #include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterReactionSkills.h"
-#include "GameClient/GameObject/Character/CharacterRunningTimers.h"
+#include "GameClient/GameObject/Character/CharacterRunningParts.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
@@ -112,9 +112,9 @@ public:
     // The die type, the air death, and the death carried out and told once.
     CharacterDeath& Death() { return m_death; }
     const CharacterDeath& Death() const { return m_death; }
-    // Which timed parts have a time running; each part sets its mark where it starts its time.
-    CharacterRunningTimers& RunningTimers() { return m_runningTimers; }
-    const CharacterRunningTimers& RunningTimers() const { return m_runningTimers; }
+    // Which parts have work running; each part sets its mark where it starts its work.
+    CharacterRunningParts& RunningParts() { return m_runningParts; }
+    const CharacterRunningParts& RunningParts() const { return m_runningParts; }
     CharacterInvincibility& Invincibility() { return m_invincibility; }
     const CharacterInvincibility& Invincibility() const { return m_invincibility; }
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
@@ -570,7 +570,7 @@ private:
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
     bool m_motionHeld = false;
-    CharacterRunningTimers m_runningTimers;
+    CharacterRunningParts m_runningParts;
     CharacterIdentity m_identity;
     CharacterPhase m_phase{*this};
     CharacterStance m_stance;
@@ -591,7 +591,7 @@ private:
     CharacterHitState m_hitState{*this};
     CharacterDeath m_death{*this};
     CharacterInvincibility m_invincibility{*this};
-    CharacterSuperArmorBreak m_superArmorBreak{m_runningTimers};
+    CharacterSuperArmorBreak m_superArmorBreak{m_runningParts};
     CharacterCounterStance m_counterStance{*this};
     CharacterBreakableParts m_breakableParts;
     CharacterSlowTime m_slowTime{*this};
@@ -611,7 +611,7 @@ private:
     CharacterStats m_stats{*this};
     CharacterEventBoxes m_eventBoxes{*this};
     CharacterGroundTarget m_groundTarget;
-    CharacterInteraction m_interaction{m_runningTimers};
+    CharacterInteraction m_interaction{m_runningParts};
     CharacterBuffs m_buffs{*this};
     CharacterEquipmentModels m_equipmentModels{*this};
 };

@@ -5,7 +5,7 @@ void CharacterInteraction::Start(float time, uint32_t objectId)
 {
     m_time = time;
     m_objectId = objectId;
-    m_timers.Start(CharacterRunningTimers::kInteraction);
+    m_running.Start(CharacterRunningParts::kInteraction);
 }
 
 void CharacterInteraction::Clear()

@@ -2,15 +2,15 @@
 // A character's part in the interactions with world objects: the kind the interaction manager files the
 // character's class under while it is in the game, and the timed interaction under way, with the id of its world
 // event object and the seconds left. The character owns one; it tells the manager and plays the motions.
-#include "GameClient/GameObject/Character/CharacterRunningTimers.h"
+#include "GameClient/GameObject/Character/CharacterRunningParts.h"
 
 #include <cstdint>
 
 class CharacterInteraction
 {
 public:
-    // The character's marks of its running times, which a start sets.
-    explicit CharacterInteraction(CharacterRunningTimers& timers) : m_timers(timers) {}
+    // The character's marks of its parts with work running, which a start sets.
+    explicit CharacterInteraction(CharacterRunningParts& running) : m_running(running) {}
 
     // The kind of a class the manager does not file.
     static constexpr int32_t kNoManagerKind = -1;
@@ -33,7 +33,7 @@ public:
     bool RunDown(float dt);
 
 private:
-    CharacterRunningTimers& m_timers;
+    CharacterRunningParts& m_running;
     int32_t m_managerKind = kNoManagerKind;
     float m_time = 0.0f;
     uint32_t m_objectId = 0;

@@ -12,7 +12,7 @@ void CharacterInvincibility::Start(float time)
 {
     m_on = 1;
     m_time = time;
-    m_owner.RunningTimers().Start(CharacterRunningTimers::kInvincibility);
+    m_owner.RunningParts().Start(CharacterRunningParts::kInvincibility);
 }
 
 bool CharacterInvincibility::RunDown(float dt)

@@ -19,7 +19,7 @@ void CharacterSuperArmorBreak::BeginLoop()
 {
     m_looping = 1;
     m_started = 0;
-    m_timers.Start(CharacterRunningTimers::kSuperArmorBreak);
+    m_running.Start(CharacterRunningParts::kSuperArmorBreak);
 }
 
 bool CharacterSuperArmorBreak::RunDown(float dt)

@@ -3,15 +3,15 @@
 // motion, loops for the loop time and ends with its end motion, and while it starts or loops the character is
 // neither pushed nor turned by its AI. The object manager sets the times when it creates a monster; the character
 // owns one and plays the motions.
-#include "GameClient/GameObject/Character/CharacterRunningTimers.h"
+#include "GameClient/GameObject/Character/CharacterRunningParts.h"
 
 #include <cstdint>
 
 class CharacterSuperArmorBreak
 {
 public:
-    // The character's marks of its running times, which the loop's start sets.
-    explicit CharacterSuperArmorBreak(CharacterRunningTimers& timers) : m_timers(timers) {}
+    // The character's marks of its parts with work running, which the loop's start sets.
+    explicit CharacterSuperArmorBreak(CharacterRunningParts& running) : m_running(running) {}
 
     // Whether a break has a loop phase (1 has), the loop time, and the time the defence stays off after a break
     // (5 s until the creation sets them).
@@ -41,7 +41,7 @@ public:
     float GetLoopRemain() const { return m_loopRemain; }
 
 private:
-    CharacterRunningTimers& m_timers;
+    CharacterRunningParts& m_running;
     uint8_t m_loop = 0;
     float m_breakTime = 5.0f;
     float m_loopTime = 0.0f;

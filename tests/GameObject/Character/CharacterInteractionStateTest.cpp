@@ -6,8 +6,8 @@
 
 TEST(CharacterInteractionStateTest, ANewCharacterIsNotFiledAndInteractsWithNothing)
 {
-    CharacterRunningTimers timers;
-    const CharacterInteraction interaction{timers};
+    CharacterRunningParts running;
+    const CharacterInteraction interaction{running};
     EXPECT_EQ(interaction.GetManagerKind(), CharacterInteraction::kNoManagerKind);
     EXPECT_FALSE(interaction.IsFiledWithManager());
     EXPECT_FALSE(interaction.HasObject());
@@ -25,8 +25,8 @@ TEST(CharacterInteractionStateTest, AnyKindFromZeroOnFilesTheCharacter)
     for (const Case c : {Case{-1, false}, Case{-5, false}, Case{0, true}, Case{3, true}})
     {
         SCOPED_TRACE(c.kind);
-        CharacterRunningTimers timers;
-        CharacterInteraction interaction{timers};
+        CharacterRunningParts running;
+        CharacterInteraction interaction{running};
         interaction.SetManagerKind(c.kind);
         EXPECT_EQ(interaction.IsFiledWithManager(), c.filed);
     }
@@ -34,8 +34,8 @@ TEST(CharacterInteractionStateTest, AnyKindFromZeroOnFilesTheCharacter)
 
 TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilCleared)
 {
-    CharacterRunningTimers timers;
-    CharacterInteraction interaction{timers};
+    CharacterRunningParts running;
+    CharacterInteraction interaction{running};
     interaction.Start(1.5f, 9);
     EXPECT_TRUE(interaction.IsRunning());
     EXPECT_EQ(interaction.GetInteractionObjectID(), 9u);
@@ -52,8 +52,8 @@ TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilClea
 
 TEST(CharacterInteractionStateTest, AClearEndsTheTimeBeforeItRunsOut)
 {
-    CharacterRunningTimers timers;
-    CharacterInteraction interaction{timers};
+    CharacterRunningParts running;
+    CharacterInteraction interaction{running};
     interaction.Start(2.0f, 4);
     interaction.Clear();
     EXPECT_EQ(interaction.GetTime(), 0.0f);

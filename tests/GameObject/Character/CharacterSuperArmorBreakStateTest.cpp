@@ -6,8 +6,8 @@
 
 TEST(CharacterSuperArmorBreakStateTest, ANewBreakDoesNotLoopRunsNotAndKeepsTheDefenceOffForFiveSeconds)
 {
-    CharacterRunningTimers timers;
-    const CharacterSuperArmorBreak saBreak{timers};
+    CharacterRunningParts running;
+    const CharacterSuperArmorBreak saBreak{running};
     EXPECT_EQ(saBreak.GetLoop(), 0);
     EXPECT_EQ(saBreak.GetBreakTime(), 5.0f);
     EXPECT_EQ(saBreak.GetLoopTime(), 0.0f);
@@ -27,8 +27,8 @@ TEST(CharacterSuperArmorBreakStateTest, OnlyABreakWithALoopPhaseIsMarkedAndThenH
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.loop));
-        CharacterRunningTimers timers;
-        CharacterSuperArmorBreak saBreak{timers};
+        CharacterRunningParts running;
+        CharacterSuperArmorBreak saBreak{running};
         saBreak.Configure(c.loop, 3.0f, 4.5f);
         EXPECT_EQ(saBreak.GetLoopTime(), 3.0f);
         EXPECT_EQ(saBreak.GetBreakTime(), 4.5f);
@@ -40,8 +40,8 @@ TEST(CharacterSuperArmorBreakStateTest, OnlyABreakWithALoopPhaseIsMarkedAndThenH
 
 TEST(CharacterSuperArmorBreakStateTest, TheBreakStartsLoopsAndEndsOnceItsLoopTimeHasRunOut)
 {
-    CharacterRunningTimers timers;
-    CharacterSuperArmorBreak saBreak{timers};
+    CharacterRunningParts running;
+    CharacterSuperArmorBreak saBreak{running};
     saBreak.Configure(1, 1.0f, 5.0f);
     ASSERT_TRUE(saBreak.Mark());
     saBreak.Start();
@@ -63,8 +63,8 @@ TEST(CharacterSuperArmorBreakStateTest, TheBreakStartsLoopsAndEndsOnceItsLoopTim
 
 TEST(CharacterSuperArmorBreakStateTest, ClearingForgetsTheBreakAndItsLoopPhaseButKeepsTheTimes)
 {
-    CharacterRunningTimers timers;
-    CharacterSuperArmorBreak saBreak{timers};
+    CharacterRunningParts running;
+    CharacterSuperArmorBreak saBreak{running};
     saBreak.Configure(1, 2.0f, 6.0f);
     saBreak.Mark();
     saBreak.BeginLoop();
