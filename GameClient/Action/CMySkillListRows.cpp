@@ -134,6 +134,8 @@ int32_t CMySkillList::FirstUsableOfRow(CPlayer& player, int32_t row, bool shared
 {
     for (const int32_t id : QuickRow(row))
     {
+        // Most places of a bar are empty, and an empty one has no row to look up.
+        if (id <= 0) continue;
         const tb_Skill* skill = FindSkillRow(id);
         if (!skill) continue;
         const int32_t check = CheckUseSkill(player, *skill, true, true);

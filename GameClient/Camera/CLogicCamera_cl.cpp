@@ -196,7 +196,14 @@ void CLogicCamera_cl::UpdateModifiers()
 
 void CLogicCamera_cl::ApplyToEngineCamera()
 {
-    m_mRotation.setLookInDirectionMatrix(m_vTargetPos - m_vEyePos, m_vUpDir);
+    const hkvVec3 look = m_vTargetPos - m_vEyePos;
+    if (!m_bRotationMade || !(look == m_vRotationLook) || !(m_vUpDir == m_vRotationUp))
+    {
+        m_mRotation.setLookInDirectionMatrix(look, m_vUpDir);
+        m_vRotationLook = look;
+        m_vRotationUp = m_vUpDir;
+        m_bRotationMade = true;
+    }
     VisContextCamera_cl* engineCamera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     engineCamera->SetRotationMatrix(m_mRotation);
     engineCamera->SetPosition(m_vEyePos);

@@ -152,4 +152,9 @@ private:
     std::vector<std::unique_ptr<CameraModifierBase_cl>> m_ownedModifiers;
     std::vector<CameraModifierBase_cl*> m_vecModifiers;
     std::array<CameraModifierBase_cl*, CAMERA_MODIFIER_SLOT_COUNT> m_apModifiers{};
+    // The look (target less eye) and the up direction m_mRotation was last made from: the rotation depends on
+    // nothing else, so a camera whose look stands keeps it without making it again.
+    hkvVec3 m_vRotationLook;
+    hkvVec3 m_vRotationUp;
+    bool m_bRotationMade = false;
 };

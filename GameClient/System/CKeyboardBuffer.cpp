@@ -6,6 +6,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -84,6 +85,7 @@ int32_t CKeyboardBuffer::PushKey(int32_t keyCode, uint8_t releaseFlag)
             {
                 m_head = candidate;
                 m_history[m_head] = KeyHistoryEntry{Now(), -1.0f, keyCode};
+                CountHeldKeys();
                 return 1;
             }
         }
@@ -97,6 +99,7 @@ int32_t CKeyboardBuffer::PushKey(int32_t keyCode, uint8_t releaseFlag)
             if (entry.keyCode == keyCode)
             {
                 entry.releaseTime = Now();
+                CountHeldKeys();
                 break;
             }
         }
@@ -108,12 +111,20 @@ void CKeyboardBuffer::ClearKeyHistory()
 {
     m_history.fill(KeyHistoryEntry{});
     m_head = 0;
+    CountHeldKeys();
 }
 
 void CKeyboardBuffer::ResetKeyTimes()
 {
     for (KeyHistoryEntry& entry : m_history)
         if (entry.releaseTime >= 0.0f) entry = KeyHistoryEntry{};
+}
+
+void CKeyboardBuffer::CountHeldKeys()
+{
+    m_heldKeys = static_cast<int32_t>(std::count_if(m_history.begin(), m_history.end(),
+                                                    [](const KeyHistoryEntry& entry)
+                                                    { return entry.keyCode != 0 && entry.releaseTime < 0.0f; }));
 }
 
 const KeyHistoryEntry& CKeyboardBuffer::GetHistoryEntry(int32_t n) const
@@ -123,6 +134,7 @@ const KeyHistoryEntry& CKeyboardBuffer::GetHistoryEntry(int32_t n) const
 
 bool CKeyboardBuffer::IsKeyHeld(int32_t keyCode) const
 {
+    if (keyCode != 0 && m_heldKeys == 0) return false;
     for (const KeyHistoryEntry& entry : m_history)
         if (entry.keyCode == keyCode && entry.releaseTime < 0.0f) return true;
     return false;

@@ -90,6 +90,9 @@ private:
     void Dispatch(int32_t keyCode, int32_t state);
     KeyHistoryEntry& Slot(int32_t n) { return m_history[m_index[m_head + kHistorySize - n]]; }
     static float Now();
+    // Counts the held entries again after the history was written, so that asking for a key while none is held
+    // need not walk the history (empty entries carry key 0 and stay held for it).
+    void CountHeldKeys();
 
     uint32_t m_inputFlags = 0;
     std::array<KeyHistoryEntry, kHistorySize> m_history{};
@@ -100,5 +103,7 @@ private:
     // i mod 10 for i = 0..19, so the walks from the head need no modulo.
     std::array<int32_t, 2 * kHistorySize> m_index{};
     int32_t m_blocked = 0;
+    // The entries of a key other than 0 that are held, kept where the history is written.
+    int32_t m_heldKeys = 0;
     IKeyboardBufferHost* m_pHost = nullptr;
 };

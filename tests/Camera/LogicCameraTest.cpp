@@ -77,6 +77,43 @@ TEST_F(LogicCameraTest, ASuspendedFrameLeavesTheCameraAndTheEngineCameraAlone)
     EXPECT_EQ(engineCamera->GetPosition(), camera->m_vEyePos);
 }
 
+// The rotation is made again only when the look or the up direction changed, so each must turn the engine camera.
+TEST_F(LogicCameraTest, TheEngineCameraFollowsEachChangeOfTheLookAndIsPutBackWhenTurnedElsewhere)
+{
+    VisContextCamera_cl* engineCamera = context->GetCamera();
+    struct LookCase
+    {
+        const char* name;
+        hkvVec3 eye;
+        hkvVec3 target;
+        hkvVec3 up;
+        bool turnedElsewhere = false;
+    };
+    const hkvVec3 zUp(0, 0, 1);
+    const LookCase cases[] = {
+        {"the first look", hkvVec3(0, 0, 0), hkvVec3(0, 10, 0), zUp},
+        {"the target moves", hkvVec3(0, 0, 0), hkvVec3(10, 10, 0), zUp},
+        {"the eye moves", hkvVec3(0, 0, 5), hkvVec3(10, 10, 0), zUp},
+        {"the up direction tilts", hkvVec3(0, 0, 5), hkvVec3(10, 10, 0), hkvVec3(1, 0, 1)},
+        {"a look that stands after the engine camera was turned elsewhere", hkvVec3(0, 0, 5), hkvVec3(10, 10, 0),
+         hkvVec3(1, 0, 1), true},
+        {"an empty look keeps the rotation", hkvVec3(3, 3, 3), hkvVec3(3, 3, 3), zUp},
+    };
+    hkvMat3 expected;
+    for (const LookCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.turnedElsewhere) engineCamera->SetRotationMatrix(hkvMat3());
+        camera->m_vEyePos = c.eye;
+        camera->m_vTargetPos = c.target;
+        camera->m_vUpDir = c.up;
+        expected.setLookInDirectionMatrix(c.target - c.eye, c.up);
+        camera->ApplyToEngineCamera();
+        EXPECT_EQ(engineCamera->GetRotationMatrix(), expected);
+        EXPECT_EQ(engineCamera->GetPosition(), c.eye);
+    }
+}
+
 TEST_F(LogicCameraTest, EveryModeSwitchLeavesOnePlacingModifierOn)
 {
     Testing::WriteCameraAnimation(root, "Camera/Intro.CAM");

@@ -222,6 +222,48 @@ TEST_F(CKeyboardBufferTest, HeldKeysAndTheLaterPressedOfTwo)
     EXPECT_EQ(buffer.PushKey(kCodeB, 1), 1) << "a release without an entry still counts";
 }
 
+// The held query skips its walk while no key is held, so every write of the history must reach it.
+TEST_F(CKeyboardBufferTest, EveryWriteOfTheHistoryReachesTheHeldQuery)
+{
+    struct HeldCase
+    {
+        const char* name;
+        std::vector<Step> steps;
+        bool clear;
+        bool resetTimes;
+        bool heldA;
+        bool heldB;
+    };
+    const HeldCase cases[] = {
+        {"a press", {{1.0f, Op::Press, kA}}, false, false, true, false},
+        {"its release", {{1.0f, Op::Press, kA}, {1.1f, Op::Release, kA}}, false, false, false, false},
+        {"a second key let go while the first is held",
+         {{1.0f, Op::Press, kA}, {1.1f, Op::Press, kB}, {1.2f, Op::Release, kB}},
+         false, false, true, false},
+        {"a press after every key was let go",
+         {{1.0f, Op::Press, kA}, {1.1f, Op::Release, kA}, {1.2f, Op::Press, kB}},
+         false, false, false, true},
+        {"losing focus", {{1.0f, Op::Press, kA}, {1.1f, Op::KillFocus}}, false, false, false, false},
+        {"clearing the history", {{1.0f, Op::Press, kA}}, true, false, false, false},
+        {"forgetting the released presses keeps the held ones",
+         {{1.0f, Op::Press, kA}, {1.1f, Op::Press, kB}, {1.2f, Op::Release, kB}},
+         false, true, true, false},
+    };
+    for (const HeldCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Vision::Testing::ResetInput();
+        OS::Testing::ResetWindow();
+        buffer.ClearKeyHistory();
+        Run(c.steps);
+        if (c.clear) buffer.ClearKeyHistory();
+        if (c.resetTimes) buffer.ResetKeyTimes();
+        EXPECT_EQ(buffer.IsKeyHeld(kCodeA), c.heldA);
+        EXPECT_EQ(buffer.IsKeyHeld(kCodeB), c.heldB);
+        EXPECT_TRUE(buffer.IsKeyHeld(0)) << "empty entries carry key 0";
+    }
+}
+
 TEST_F(CKeyboardBufferTest, TextFocusSwallowsKeysAndPassesTheCloseKey)
 {
     Run({{1.0f, Op::Press, kA}});

@@ -14,6 +14,8 @@ class CMyPlayer;
 class CNpc;
 class CSocialItemObject;
 class HeadUpDisplay_cl;
+class VisContextCamera_cl;
+class VisRenderContext_cl;
 
 class LocalPlayerMarkerPlates
 {
@@ -22,7 +24,27 @@ public:
 
     static constexpr float kSearchPeriod = 0.1f;
 
-    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
+    // What a plate's screen point is projected from: the point and the main view (its context, camera, the
+    // camera's place and the count of camera turns, the field of view and the screen's size). The same view of the
+    // same point projects to the same screen point.
+    struct PlateView
+    {
+        const VisRenderContext_cl* context = nullptr;
+        const VisContextCamera_cl* camera = nullptr;
+        uint32_t turns = 0;
+        hkvVec3 eye;
+        float fovX = 0.0f;
+        float fovY = 0.0f;
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t xRes = 0;
+        int32_t yRes = 0;
+        hkvVec3 point;
+        bool operator==(const PlateView&) const = default;
+    };
+
+    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given and the view
+    // that point was last projected from, so that a plate seen the same way is not projected again.
     struct Plate
     {
         int64_t key = 0;
@@ -30,6 +52,7 @@ public:
         bool shown = false;
         float x = 0.0f;
         float y = 0.0f;
+        PlateView projectedFrom;
 
         // Shown at the point already: the HUD needs to hear nothing.
         bool IsShownAt(float atX, float atY) const { return shown && x == atX && y == atY; }

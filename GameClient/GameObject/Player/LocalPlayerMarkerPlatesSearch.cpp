@@ -15,7 +15,9 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisionApp.h"
 
 #include <algorithm>
 
@@ -49,11 +51,32 @@ bool IsTalkDialogOpen()
 }
 
 // The plate's screen point; false behind the camera.
-bool ProjectPlate(const hkvVec3& point, float& x, float& y)
+bool ProjectPlate(const VisRenderContext_cl* context, const hkvVec3& point, float& x, float& y)
 {
-    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     float depth = 0.0f;
     return context && context->Project2D(point, x, y, depth);
+}
+
+// Everything the projection of the point reads but the clip planes: a point behind them leaves a shown plate
+// where it is, so they cannot move one.
+LocalPlayerMarkerPlates::PlateView ViewOf(const VisRenderContext_cl* context, const hkvVec3& point)
+{
+    LocalPlayerMarkerPlates::PlateView view;
+    view.context = context;
+    view.camera = context ? context->GetCamera() : nullptr;
+    if (view.camera)
+    {
+        view.turns = VisContextCamera_cl::GetTurnCount();
+        view.eye = view.camera->GetPosition();
+        view.fovX = context->GetFOVX();
+        view.fovY = context->GetFOVY();
+        view.width = context->GetWidth();
+        view.height = context->GetHeight();
+        view.xRes = Vision::Video::GetXRes();
+        view.yRes = Vision::Video::GetYRes();
+    }
+    view.point = point;
+    return view;
 }
 
 // 30 above the NPC's own overhead plate, which the caller has found.
@@ -94,9 +117,14 @@ const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, cons
 
 void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point)
 {
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const LocalPlayerMarkerPlates::PlateView view = ViewOf(context, point);
+    if (plate.shown && view == plate.projectedFrom) return;
     float x = 0.0f;
     float y = 0.0f;
-    if (!ProjectPlate(point, x, y) || plate.IsShownAt(x, y)) return;
+    if (!ProjectPlate(context, point, x, y)) return;
+    plate.projectedFrom = view;
+    if (plate.IsShownAt(x, y)) return;
     if (plate.shown)
         hud.SetDropTargetPosition(plate.key, x, y);
     else

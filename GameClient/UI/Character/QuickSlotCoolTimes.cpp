@@ -87,6 +87,8 @@ void QuickSlotDialog_cl::UpdateKeyStates()
         int32_t chosen = row[0];
         for (const int32_t id : row)
         {
+            // An empty place has no row to look up.
+            if (id <= 0) continue;
             const tb_Skill* skill = CMySkillList::FindSkillRow(id);
             if (skill && Skills().CheckUseSkill(player, *skill, true, true) == CMySkillList::eUSE_OK)
             {

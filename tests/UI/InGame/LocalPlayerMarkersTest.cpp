@@ -214,6 +214,45 @@ TEST_F(LocalPlayerMarkersTest, APlateIsMovedOnlyWhenItsScreenPointChanges)
     EXPECT_EQ(KeysOf("SetDropTargetPosition", 0), (std::vector<std::string>{"55"})) << "moved once, with its NPC";
 }
 
+// A shown plate is projected again only when its view changed, so each part of the view must move it.
+TEST_F(LocalPlayerMarkersTest, APlateFollowsEachChangeOfTheViewItIsSeenBy)
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    VisContextCamera_cl* camera = context->GetCamera();
+    camera->AddRef();
+    auto* other = new VisContextCamera_cl;
+    other->SetPosition(hkvVec3(-20, -900, 0));
+    other->AddRef();
+    struct ViewChange
+    {
+        const char* name;
+        void (*change)(VisRenderContext_cl& context, VisContextCamera_cl& camera, VisContextCamera_cl& other);
+    };
+    const ViewChange changes[] = {
+        {"the camera moves", [](auto&, auto& camera, auto&) { camera.SetPosition(hkvVec3(10, -1000, 0)); }},
+        {"the camera turns",
+         [](auto&, auto& camera, auto&) { camera.SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0, 0, 0.05f)); }},
+        {"the field of view widens", [](auto& context, auto&, auto&) { context.SetFOV(100.0f, 0.0f); }},
+        {"the screen's size changes", [](auto& context, auto&, auto&) { context.SetSize(1280, 720); }},
+        {"another camera becomes the main one", [](auto& context, auto&, auto& other) { context.SetCamera(&other); }},
+    };
+    player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
+    ASSERT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
+    size_t moves = 0;
+    for (const ViewChange& c : changes)
+    {
+        SCOPED_TRACE(c.name);
+        c.change(*context, *camera, *other);
+        player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
+        player.MarkerPlates().StepNearbyTargetMarkers(0.016f);
+        EXPECT_EQ(KeysOf("SetDropTargetPosition", 0).size(), ++moves) << "moved once, with its view";
+    }
+    context->SetCamera(camera);
+    camera->Release();
+    other->Release();
+    context->SetFOV(90.0f, 0.0f);
+}
+
 TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItIsInView)
 {
     VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
