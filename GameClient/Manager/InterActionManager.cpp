@@ -186,8 +186,8 @@ void InterActionManager::UpdateInteractiveObjects()
         auto* object = dynamic_cast<CInteractiveObject*>(entity);
         if (!object || object->GetVisibleBitmask() == 0) continue;
         const VInterActionBox* box = object->GetBox();
-        if (box && box->CheckState(VInterActionBox::kEventStateFinished)) continue;
-        object->UpdateInteraction();
+        if (!box || box->CheckState(VInterActionBox::kEventStateFinished)) continue;
+        object->UpdateInteraction(*box);
     }
 }
 

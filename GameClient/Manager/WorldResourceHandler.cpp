@@ -421,9 +421,8 @@ bool WorldResourceHandler::IsInDistrict() const
 
 const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || !IsInMaze()) return nullptr;
-    return tables->GetMazeInfo(static_cast<uint16_t>(m_currentWorldId));
+    if (!IsInMaze()) return nullptr;
+    return m_currentMazeRow.Find(static_cast<uint16_t>(m_currentWorldId));
 }
 
 uint8_t WorldResourceHandler::GetMazeKind() const

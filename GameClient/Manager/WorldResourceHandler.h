@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Table/KeptRecord.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VSceneLoader.h"
 #include "Platform/Engine/VisCallback.h"
@@ -162,6 +163,8 @@ public:
     uint8_t m_mazeKind = 14; // 14 outside a maze
 
 private:
+    // The maze row of m_currentWorldId, asked for several times a frame.
+    mutable KeptRecord<tb_Maze_Info> m_currentMazeRow;
     // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N] [margin=M],
     // its level floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground, its
     // solid walls: wall <min x y z> <max x y z>, which replace the walls of the scene before in the physics, the

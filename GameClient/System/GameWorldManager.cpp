@@ -254,7 +254,7 @@ const tb_district* GameWorldManager::GetDistrictRow() const
 
 const tb_Maze_Info* GameWorldManager::GetMazeRow() const
 {
-    return m_mazeId == kNoRow ? nullptr : GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(m_mazeId));
+    return m_mazeId == kNoRow ? nullptr : m_mazeRow.Find(static_cast<uint16_t>(m_mazeId));
 }
 
 const tb_Maze_Info* GameWorldManager::GetLastMazeRow() const

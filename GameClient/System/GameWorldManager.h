@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "GameClient/Table/KeptRecord.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -150,6 +151,8 @@ private:
     bool m_viewAnchorHeld = false;
     static constexpr int32_t kNoRow = -1;
     int32_t m_mazeId = kNoRow;
+    // The row of m_mazeId: every character asks for the maze's kind each frame.
+    mutable KeptRecord<tb_Maze_Info> m_mazeRow;
     int32_t m_lastMazeId = kNoRow;
     int32_t m_districtId = kNoRow;
     hkvVec3 m_lastSettingPosition;

@@ -239,6 +239,7 @@ std::span<const TableRow> GameTableManager::GetTableRows()
 
 bool GameTableManager::LoadAll(std::string_view tableRoot)
 {
+    ++s_loadCount;
     m_tableRoot.assign(tableRoot);
     for (TableRecordMap& records : m_tables)
     {

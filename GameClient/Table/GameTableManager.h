@@ -32,6 +32,8 @@ public:
     // fails its digest (the later tables stay empty). Start-up calls it once; a second call starts from empty
     // tables, which invalidates every record pointer handed out before.
     bool LoadAll(std::string_view tableRoot);
+    // How many loads have begun, in any manager: a record kept across frames is looked up again once it moved.
+    static uint32_t GetLoadCount() { return s_loadCount; }
     void LoadDataC();
     // Reads the trailer after the last record and compares it with the digest of the running sum; on a
     // mismatch shows "Failed loading table file.(name)" and returns false.
@@ -87,6 +89,7 @@ private:
         return const_cast<Record*>(Find<Record>(id));
     }
 
+    static inline uint32_t s_loadCount = 0;
     std::string m_tableRoot;
     std::array<int32_t, 3> m_dataVersion{};
     // One per table, in load order; destroyed in the reverse order.

@@ -82,8 +82,10 @@ bool VKeyboardPC::WasPressedThisFrame(uint32_t control) const
     return IsEngineKey(key) && m_pressedThisFrame[key] && ModifiersHeld(*this, control);
 }
 
+// Nothing went down since the last frame began: the presses are all clear already.
 void VKeyboardPC::BeginFrame()
 {
+    if (!m_anyPressedThisFrame) return;
     m_pressedThisFrame.fill(false);
     m_anyPressedThisFrame = false;
 }
@@ -157,7 +159,7 @@ bool VMousePC::IsAtRest() const
 
 void VMousePC::BeginFrame()
 {
-    m_pressedThisFrame.fill(false);
+    if (m_anyPressedThisFrame) m_pressedThisFrame.fill(false);
     m_anyPressedThisFrame = false;
     g_wheelDelta = 0;
     m_moveX = 0.0f;
@@ -207,7 +209,9 @@ bool VJoypad::WasPressedThisFrame(uint32_t control) const
 
 void VJoypad::BeginFrame()
 {
+    if (!m_anyPressedThisFrame) return;
     m_pressedThisFrame.fill(false);
+    m_anyPressedThisFrame = false;
 }
 
 void VJoypad::Connect(std::string deviceName)
@@ -224,7 +228,7 @@ void VJoypad::Disconnect()
 void VJoypad::SetControlValue(uint32_t control, float value)
 {
     if (control >= kControlCount) return;
-    if (value != 0.0f && m_values[control] == 0.0f) m_pressedThisFrame[control] = true;
+    if (value != 0.0f && m_values[control] == 0.0f) m_pressedThisFrame[control] = m_anyPressedThisFrame = true;
     m_values[control] = value;
 }
 

@@ -235,6 +235,7 @@ private:
     std::string m_deviceName;
     std::array<float, kControlCount> m_values{};
     std::array<bool, kControlCount> m_pressedThisFrame{};
+    bool m_anyPressedThisFrame = false;
 };
 
 class VInputManagerPC

@@ -1,7 +1,8 @@
 #pragma once
 // A count of the changes to what a line trace over entities reads: an object's position, an entity's model, scaling,
-// trace box, visibility or presence in the game, a model's bounding box. A trace over the same entities that met
-// nothing meets nothing again along the same line while the count stands, so it need not test them again.
+// trace box, visibility or presence in the game, a model's bounding box, a static mesh's collision bits. A trace
+// over the same entities that met nothing meets nothing again along the same line while the count stands, so it
+// need not test them again; a ray cast of the physics along the same line meets the same again.
 #include <cstdint>
 
 class VisPlacementChanges

@@ -23,14 +23,40 @@ template <class T> void Exchange(T*& slot, T* object)
 }
 } // namespace
 
-VisRenderContext_cl::VisRenderContext_cl() = default;
+VisRenderContext_cl::VisRenderContext_cl()
+{
+    SetFovTangents();
+}
 
 VisRenderContext_cl::VisRenderContext_cl(VisContextCamera_cl* camera, float fovX, float fovY, int32_t width,
                                          int32_t height, float nearClip, float farClip, uint32_t renderFlags)
     : m_fovX(fovX), m_fovY(fovY), m_near(nearClip), m_far(farClip), m_width(width), m_height(height),
       m_renderFlags(renderFlags)
 {
+    SetFovTangents();
     SetCamera(camera);
+}
+
+void VisRenderContext_cl::SetFOV(float horizontal, float vertical)
+{
+    m_fovX = horizontal;
+    m_fovY = vertical;
+    SetFovTangents();
+}
+
+void VisRenderContext_cl::SetFovTangents()
+{
+    m_tanHalfFovX = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
+    m_tanHalfFovY = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
+}
+
+// One field of view of 0 follows the other by the aspect.
+void VisRenderContext_cl::GetHalfExtents(float width, float height, float& halfWidth, float& halfHeight) const
+{
+    halfWidth = m_tanHalfFovX;
+    halfHeight = m_tanHalfFovY;
+    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
+    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
 }
 
 VisRenderContext_cl::~VisRenderContext_cl()
@@ -111,11 +137,9 @@ bool VisRenderContext_cl::GetTraceDirFromScreenPos(float x, float y, hkvVec3& di
     const float width = static_cast<float>(m_width > 0 ? m_width : Vision::Video::GetXRes());
     const float height = static_cast<float>(m_height > 0 ? m_height : Vision::Video::GetYRes());
     if (!m_camera || width <= 0.0f || height <= 0.0f) return false;
-    // One field of view of 0 follows the other by the aspect.
-    float halfWidth = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
-    float halfHeight = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
-    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
-    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    GetHalfExtents(width, height, halfWidth, halfHeight);
     const float sideways = (2.0f * x / width - 1.0f) * halfWidth;
     const float upwards = (1.0f - 2.0f * y / height) * halfHeight;
     const hkvMat3& axes = m_camera->GetRotationMatrix();
@@ -135,10 +159,9 @@ bool VisRenderContext_cl::GetViewFrustum(VisFrustum_cl& frustum) const
     const hkvVec3 forward = axes.getColumn(1);
     const hkvVec3 up = axes.getColumn(2);
     const hkvVec3& eye = m_camera->GetPosition();
-    float halfWidth = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
-    float halfHeight = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
-    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
-    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    GetHalfExtents(width, height, halfWidth, halfHeight);
     frustum.SetPlane(0, forward * -1.0f, eye + forward * m_near);
     frustum.SetPlane(1, forward, eye + forward * m_far);
     // Each side plane holds the eye and the view's edge; its normal points away from the view.
@@ -158,10 +181,9 @@ bool VisRenderContext_cl::Project2D(const hkvVec3& world, float& x, float& y, fl
     const hkvVec3 offset = world - m_camera->GetPosition();
     const float forward = offset.dot(axes.getColumn(1));
     if (forward <= 0.0f || forward < m_near) return false;
-    float halfWidth = std::tan(m_fovX * 0.5f * hkvMath::kDegreesToRadians);
-    float halfHeight = std::tan(m_fovY * 0.5f * hkvMath::kDegreesToRadians);
-    if (m_fovY <= 0.0f) halfHeight = halfWidth * height / width;
-    if (m_fovX <= 0.0f) halfWidth = halfHeight * width / height;
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    GetHalfExtents(width, height, halfWidth, halfHeight);
     const float sideways = offset.dot(axes.getColumn(0)) / forward / halfWidth;
     const float upwards = offset.dot(axes.getColumn(2)) / forward / halfHeight;
     x = (sideways + 1.0f) * width / 2.0f;

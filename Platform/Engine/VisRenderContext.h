@@ -34,11 +34,7 @@ public:
 
     VisContextCamera_cl* GetCamera() const { return m_camera; }
     void SetCamera(VisContextCamera_cl* camera);
-    void SetFOV(float horizontal, float vertical)
-    {
-        m_fovX = horizontal;
-        m_fovY = vertical;
-    }
+    void SetFOV(float horizontal, float vertical);
     float GetFOVX() const { return m_fovX; }
     float GetFOVY() const { return m_fovY; }
     void SetClipPlanes(float nearClip, float farClip) { m_near = nearClip, m_far = farClip; }
@@ -84,9 +80,17 @@ public:
     IVisRenderLoop_cl* GetRenderLoop() const { return m_renderLoop; }
 
 private:
+    // The tangents of the half fields of view, worked out where the field is set: the pick and the plates ask for
+    // them every frame.
+    void SetFovTangents();
+    // Half the view's extent at a distance of 1 across and up, for a view of this size.
+    void GetHalfExtents(float width, float height, float& halfWidth, float& halfHeight) const;
+
     VisContextCamera_cl* m_camera = nullptr;
     float m_fovX = 90.0f;
     float m_fovY = 0.0f;
+    float m_tanHalfFovX = 1.0f;
+    float m_tanHalfFovY = 0.0f;
     float m_near = 5.0f;
     float m_far = 30000.0f;
     int32_t m_width = 0;

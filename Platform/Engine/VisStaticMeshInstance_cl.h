@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Engine/VisObjectKey_cl.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/Engine/VisSurface_cl.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
@@ -31,7 +32,11 @@ public:
 
     const hkvAlignedBBox& GetBoundingBox() const { return m_box; }
     uint32_t GetCollisionBitmask() const { return m_collisionBitmask; }
-    void SetCollisionBitmask2(uint32_t bitmask) { m_collisionBitmask = bitmask; }
+    void SetCollisionBitmask2(uint32_t bitmask)
+    {
+        if (bitmask != m_collisionBitmask) VisPlacementChanges::Note();
+        m_collisionBitmask = bitmask;
+    }
 
     // Whether the mesh is drawn: the visible bit mask of its submesh instances (all alike here); its geometry's
     // own mask is every bit.

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
-#include "Platform/Physics/vHavokRaycast.h"
 
 namespace
 {
@@ -71,12 +71,15 @@ bool vHavokPhysicsModule::IsGroupsCollision(int32_t first, int32_t second) const
 
 void vHavokPhysicsModule::AddStaticMesh(VisStaticMeshInstance_cl* mesh)
 {
-    if (mesh && std::find(m_meshes.begin(), m_meshes.end(), mesh) == m_meshes.end()) m_meshes.push_back(mesh);
+    if (!mesh || std::find(m_meshes.begin(), m_meshes.end(), mesh) != m_meshes.end()) return;
+    m_meshes.push_back(mesh);
+    ++m_colliderChanges;
 }
 
 void vHavokPhysicsModule::RemoveStaticMesh(VisStaticMeshInstance_cl* mesh)
 {
     EraseValue(m_meshes, mesh);
+    ++m_colliderChanges;
 }
 
 void vHavokPhysicsModule::AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits,
@@ -84,6 +87,7 @@ void vHavokPhysicsModule::AddEntityCollider(VisBaseEntity_cl* entity, const hkvA
 {
     RemoveEntityCollider(entity);
     if (entity) m_entities.push_back(EntityCollider{entity, box, collisionBits, hitKind});
+    ++m_colliderChanges;
 }
 
 void vHavokPhysicsModule::AddCharacterCollider(VisBaseEntity_cl* entity, float radius, float height,
@@ -93,6 +97,7 @@ void vHavokPhysicsModule::AddCharacterCollider(VisBaseEntity_cl* entity, float r
     if (!entity) return;
     const hkvAlignedBBox capsule(hkvVec3(-radius, -radius, 0.0f), hkvVec3(radius, radius, height));
     m_entities.push_back(EntityCollider{entity, capsule, collisionBits, vHavokRaycast::kHitEntity, true});
+    ++m_colliderChanges;
 }
 
 bool vHavokPhysicsModule::HasEntityCollider(const VisBaseEntity_cl* entity) const
@@ -113,6 +118,7 @@ void vHavokPhysicsModule::RemoveEntityCollider(VisBaseEntity_cl* entity)
     m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(),
                                     [entity](const EntityCollider& collider) { return collider.entity == entity; }),
                      m_entities.end());
+    ++m_colliderChanges;
 }
 
 int32_t vHavokPhysicsModule::PerformRaycast(vHavokRaycast& raycast) const
@@ -157,9 +163,29 @@ void vHavokPhysicsModule::RunQueuedRaycasts()
     m_queued.clear();
     for (vHavokRaycast* raycast : queued)
     {
-        PerformRaycast(*raycast);
+        RunQueuedRaycast(*raycast);
         raycast->m_bDone = true;
     }
+}
+
+bool vHavokPhysicsModule::KeptCast::IsFor(const vHavokRaycast& raycast, uint32_t colliders, uint32_t placed) const
+{
+    return start == raycast.m_vStart && end == raycast.m_vEnd && filter == raycast.m_iCollisionFilter &&
+           colliderChanges == colliders && placements == placed;
+}
+
+void vHavokPhysicsModule::RunQueuedRaycast(vHavokRaycast& raycast)
+{
+    const uint32_t placements = VisPlacementChanges::Get();
+    if (m_keptCast && m_keptCast->IsFor(raycast, m_colliderChanges, placements))
+    {
+        raycast.m_hitCount = m_keptCast->hitCount;
+        std::copy_n(m_keptCast->hits.begin(), raycast.GetStoredHitCount(), raycast.m_hits.begin());
+        return;
+    }
+    PerformRaycast(raycast);
+    m_keptCast = KeptCast{raycast.m_vStart, raycast.m_vEnd, raycast.m_iCollisionFilter, m_colliderChanges,
+                          placements, raycast.m_hitCount, raycast.m_hits};
 }
 
 void vHavokPhysicsModule::Reset()
@@ -168,6 +194,8 @@ void vHavokPhysicsModule::Reset()
     m_meshes.clear();
     m_entities.clear();
     m_queued.clear();
+    ++m_colliderChanges;
+    m_keptCast.reset();
     m_panelFlag = false;
 }
 

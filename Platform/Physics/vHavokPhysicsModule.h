@@ -6,13 +6,16 @@
 // time of a cast; a cast that starts inside it passes out of it without a hit, as the physics' own rays do.
 // Queued casts run in the physics step of the next engine frame. An entity or a mesh takes its collider with it
 // when it is destroyed, so the module is never left holding one.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "Platform/Engine/hkvAlignedBBox.h"
+#include "Platform/Physics/vHavokRaycast.h"
 
 class VisBaseEntity_cl;
 class VisStaticMeshInstance_cl;
@@ -49,7 +52,10 @@ public:
     // it is done or cancelled.
     void EnqueueRaycast(vHavokRaycast* raycast);
     void CancelRaycast(vHavokRaycast* raycast);
-    // The physics step (once per engine frame): every queued cast is run and marked done.
+    // The physics step (once per engine frame): every queued cast is run and marked done. A cast along the last
+    // queued cast's line, with the same filter, while no collider was added or removed and nothing a cast reads
+    // moved (VisPlacementChanges), is given that cast's hits without testing the colliders again: the follow
+    // camera queues the same line every other frame while nothing moves.
     void RunQueuedRaycasts();
 
     // Lets the controller down onto the ground (the loaded world's surfaces, VisCollisionToolkit_cl) at most
@@ -81,6 +87,23 @@ private:
     std::set<std::pair<int32_t, int32_t>> m_disabled;
     std::vector<VisStaticMeshInstance_cl*> m_meshes;
     std::vector<EntityCollider> m_entities;
+    // The last queued cast: its line, its filter, the counts it was cast at, and its hits.
+    struct KeptCast
+    {
+        hkvVec3 start;
+        hkvVec3 end;
+        uint32_t filter = 0;
+        uint32_t colliderChanges = 0;
+        uint32_t placements = 0;
+        int32_t hitCount = 0;
+        std::array<vHavokRaycast::Hit, vHavokRaycast::kMaxHits> hits{};
+        bool IsFor(const vHavokRaycast& raycast, uint32_t colliders, uint32_t placed) const;
+    };
+    void RunQueuedRaycast(vHavokRaycast& raycast);
+
     std::vector<vHavokRaycast*> m_queued;
+    // Bumped where a mesh or an entity collider is added or removed.
+    uint32_t m_colliderChanges = 0;
+    std::optional<KeptCast> m_keptCast;
     bool m_panelFlag = false;
 };

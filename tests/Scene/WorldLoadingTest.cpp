@@ -379,6 +379,30 @@ TEST_F(WorldLoadingTest, TheWorldRowsFollowTheTablesWhenTheyChangeUnderASetWorld
     EXPECT_EQ(world.GetCurrentMazeType(), 0);
 }
 
+// The maze's kind, which the frame asks for many times, follows the maze the world moves to and the tables loaded
+// again under the same maze.
+TEST_F(WorldLoadingTest, TheMazesKindFollowsTheMazeEnteredAndTheTablesLoadedAgain)
+{
+    AddMaze(20001, u"Cave", 2);
+    AddMaze(20002, u"Deep", 2);
+    mazes[20002].kind = 5;
+    WriteWorldTables();
+    const auto expectKind = [&](uint8_t kind, const char* when)
+    {
+        resources.Update();
+        EXPECT_TRUE(world.IsInMazeOfType(kind)) << when;
+        EXPECT_EQ(world.GetCurrentMazeType(), kind) << when;
+        EXPECT_EQ(resources.GetMazeKind(), kind) << when;
+    };
+    ASSERT_TRUE(world.ChangeMaze(20001));
+    expectKind(2, "the first maze");
+    ASSERT_TRUE(world.ChangeMaze(20002));
+    expectKind(5, "the second maze");
+    mazes[20002].kind = 7;
+    WriteWorldTables();
+    expectKind(7, "the second maze's row changed in the tables loaded again");
+}
+
 TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
 {
     AddDistrict(4, u"X");

@@ -47,6 +47,7 @@ void CInteractiveObject::SetupFromBox(VInterActionBox* box)
     SetLocationState(LOCATION_LOCKED);
     if (!box) return;
     m_pRecord = GameTableManager::GetInstance()->FindInteractionObject(box->GetInteractionID());
+    ReadMotionNames();
     SetPosition(box->GetPosition());
     SetDestYawMode(box->GetRotation().x - 90.0f, 3);
     const std::string mesh = box->GetMeshFile().empty()
@@ -93,11 +94,20 @@ uint32_t CInteractiveObject::GetRequiredEpisode() const
     return m_pRecord ? m_pRecord->requiredEpisode : 0;
 }
 
-std::string CInteractiveObject::GetMotionName(int32_t motion) const
+void CInteractiveObject::ReadMotionNames()
 {
-    if (!m_pRecord || motion < 0 || motion >= kMotionCount) return {};
-    std::string name = OS::Utf16ToUtf8(m_pRecord->motionNames[static_cast<size_t>(motion)]);
-    return name.size() > 1 ? name : std::string();
+    for (size_t motion = 0; motion < m_motionNames.size(); ++motion)
+    {
+        std::string name = m_pRecord ? OS::Utf16ToUtf8(m_pRecord->motionNames[motion]) : std::string();
+        m_motionNames[motion] = name.size() > 1 ? std::move(name) : std::string();
+    }
+}
+
+const std::string& CInteractiveObject::GetMotionName(int32_t motion) const
+{
+    static const std::string kNoMotion;
+    if (motion < 0 || motion >= kMotionCount) return kNoMotion;
+    return m_motionNames[static_cast<size_t>(motion)];
 }
 
 void CInteractiveObject::PlayMotion(const std::string& name, bool looping)
@@ -108,9 +118,9 @@ void CInteractiveObject::PlayMotion(const std::string& name, bool looping)
     PlaySequenceByName(name, 1);
 }
 
-std::string CInteractiveObject::IdleNearMotion() const
+const std::string& CInteractiveObject::IdleNearMotion() const
 {
-    const std::string near = GetMotionName(kMotionIdleNear);
+    const std::string& near = GetMotionName(kMotionIdleNear);
     return near.empty() ? GetMotionName(kMotionIdleAway) : near;
 }
 
@@ -133,19 +143,27 @@ VInterActionBox* CInteractiveObject::GetBox() const
 
 void CInteractiveObject::UpdateInteraction()
 {
+    if (const VInterActionBox* box = GetBox()) UpdateInteraction(*box);
+}
+
+void CInteractiveObject::UpdateInteraction(const VInterActionBox& box)
+{
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    const VInterActionBox* box = GetBox();
-    if (!box) return;
+    const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    const uint32_t boxes = scene.GetBoxListChanges();
     if (me && m_state != kHidden)
     {
-        m_distance = (me->GetPosition() - box->GetPosition()).getLength();
+        m_distance = (me->GetPosition() - box.GetPosition()).getLength();
         if (m_state == kRunHideShow)
             StepRunHideShow();
         else if (m_pRecord)
             StepState();
     }
-    // A step may let the box go (the scene's boxes are cleared).
-    if ((box = GetBox())) UpdateTraceBox(*box);
+    // A step may let the box go (the scene's boxes are cleared): it is looked up again after a change of the list.
+    if (scene.GetBoxListChanges() == boxes)
+        UpdateTraceBox(box);
+    else if (const VInterActionBox* kept = GetBox())
+        UpdateTraceBox(*kept);
 }
 
 void CInteractiveObject::UpdateTraceBox(const VInterActionBox& box)
@@ -221,7 +239,7 @@ void CInteractiveObject::StepRunHideShow()
         return;
     }
     if (IsWaitingForOneShot()) return;
-    const std::string run = GetMotionName(kMotionRun);
+    const std::string& run = GetMotionName(kMotionRun);
     if (!run.empty() && run != m_currentMotion)
     {
         PlayMotion(run, false);
@@ -239,7 +257,7 @@ void CInteractiveObject::StepRunHideShow()
 void CInteractiveObject::StartInteraction()
 {
     if (m_state == kInteracting || m_state == kDisabled || m_state == kRunHideShow) return;
-    const std::string idleNear = GetMotionName(kMotionIdleNear);
+    const std::string& idleNear = GetMotionName(kMotionIdleNear);
     if (!idleNear.empty() && idleNear == m_currentMotion) return;
     m_state = kInteracting;
     PlayMotion(GetMotionName(kMotionStart), false);
@@ -249,7 +267,7 @@ void CInteractiveObject::EndInteraction()
 {
     if (m_state != kInteracting) return;
     m_state = kNear;
-    const std::string idleNear = GetMotionName(kMotionIdleNear);
+    const std::string& idleNear = GetMotionName(kMotionIdleNear);
     PlayMotion(idleNear.empty() ? GetMotionName(kMotionIdleAway) : idleNear, true);
 }
 
@@ -258,7 +276,7 @@ bool CInteractiveObject::RunInteraction(bool run)
     if (run && GetInteractionKind() == kKindRunnable)
     {
         m_state = kInteracting;
-        const std::string loop = GetMotionName(kMotionLoop);
+        const std::string& loop = GetMotionName(kMotionLoop);
         if (!loop.empty())
             PlayMotion(loop, true);
         else

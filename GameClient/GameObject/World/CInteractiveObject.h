@@ -2,6 +2,7 @@
 // The animated world object of an interaction box: the box (a game plug-in event box) is the logical
 // trigger, this mover shows the box's model and plays the motions its tb_Interaction_Object row names. It
 // keeps its state, plays the interaction motions the server asks for and offers its pick area to the mouse.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -65,6 +66,8 @@ public:
     int32_t GetState() const { return m_state; }
     // One step of the object's motions by the local player's distance and sight, then its pick area.
     void UpdateInteraction();
+    // The same step for the object's box, just found by its id.
+    void UpdateInteraction(const VInterActionBox& box);
     // The pick area follows the object: the box's own when the row asks for it, else the mesh's bounds.
     void UpdateTraceBox(const VInterActionBox& box);
     float GetDistance() const { return m_distance; }
@@ -88,12 +91,14 @@ public:
 
 private:
     // A motion of the row counts as set when its name is longer than one character.
-    std::string GetMotionName(int32_t motion) const;
+    const std::string& GetMotionName(int32_t motion) const;
+    // The row's motion names, converted once where the row is set, since the step asks for one every frame.
+    void ReadMotionNames();
     void PlayMotion(const std::string& name, bool looping);
     // A one-shot motion still playing: the step waits for its end.
     bool IsWaitingForOneShot() const;
     // The idle motion near the player, the one away from it when the row has none.
-    std::string IdleNearMotion() const;
+    const std::string& IdleNearMotion() const;
     void StepState();
     void StepRunHideShow();
 
@@ -101,6 +106,7 @@ private:
     static constexpr int32_t kNoBox = -1;
     int32_t m_boxId = kNoBox;
     const tb_Interaction_Object* m_pRecord = nullptr;
+    std::array<std::string, kMotionCount> m_motionNames;
     float m_distance = 0.0f;
     int32_t m_showFlag = 0;
     std::string m_currentMotion;

@@ -109,6 +109,45 @@ TEST_F(VisInputTest, ATouchOfTheFrameAnswersUntilTheNextFrameAndAReleasedDeviceR
     EXPECT_EQ(map.GetTriggerState(2), 1) << "a key pressed again after every key was released";
 }
 
+// A press of every kind of device answers as this frame's in its frame only, also when frames with nothing
+// pressed come between it and the next press.
+TEST_F(VisInputTest, APressCountsInItsFrameOnlyOnEveryDevice)
+{
+    Vision::Testing::ConnectPad(0, "Pad");
+    constexpr uint32_t kPadButton = 4;
+    struct Case
+    {
+        const char* what;
+        void (*press)();
+        void (*release)();
+        bool (*pressedThisFrame)();
+    };
+    const Case cases[] = {
+        {"a key", [] { Vision::Testing::PressKey('F'); }, [] { Vision::Testing::ReleaseKey('F'); },
+         [] { return VInputManagerPC::GetKeyboard().WasPressedThisFrame(kCodeF); }},
+        {"a mouse button", [] { Vision::PressMouseButton(0); }, [] { Vision::ReleaseMouseButton(0); },
+         [] { return VInputManagerPC::GetMouse().WasPressedThisFrame(VMouseControl::kLeftButton); }},
+        {"a pad button", [] { Vision::Testing::SetPadControl(0, kPadButton, 1.0f); },
+         [] { Vision::Testing::SetPadControl(0, kPadButton, 0.0f); },
+         [] { return VInputManagerPC::GetPad(0).WasPressedThisFrame(kPadButton); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (int32_t round = 0; round < 2; ++round)
+        {
+            c.press();
+            EXPECT_TRUE(c.pressedThisFrame()) << "round " << round;
+            VInputManagerPC::Update();
+            EXPECT_FALSE(c.pressedThisFrame()) << "round " << round << ", held into the next frame";
+            c.release();
+            VInputManagerPC::Update();
+            VInputManagerPC::Update();
+            EXPECT_FALSE(c.pressedThisFrame()) << "round " << round << ", released";
+        }
+    }
+}
+
 // A map is at rest while every device of its mappings is: a touch of a mapped device wakes it, one of a device it
 // does not read (or no longer reads) does not.
 TEST_F(VisInputTest, AMapIsAtRestWhileEveryDeviceOfItsMappingsIs)

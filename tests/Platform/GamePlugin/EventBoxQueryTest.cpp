@@ -80,6 +80,34 @@ TEST(EventBoxPlacementTest, MovingTheObjectMovesItsArea)
     EXPECT_EQ(box.GetBox(), hkvAlignedBBox(hkvVec3(0.0f, -50.0f, 0.0f), hkvVec3(10.0f, -40.0f, 10.0f)));
 }
 
+// A box found by its id stays the one its id finds while the list's count stands; each way the list changes
+// moves the count, and a look-up does not.
+TEST_F(EventBoxQueryTest, TheBoxListsCountMovesWithEveryChangeOfTheList)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    struct Case
+    {
+        const char* what;
+        void (*change)();
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a box added", [] { AddBox(20, hkvVec3(), hkvVec3(1.0f, 1.0f, 1.0f)); }, true},
+        {"the boxes cleared", [] { VGamePlugInSceneManager::GetInstance().ClearEventBoxes(); }, true},
+        {"the scene reset", [] { VGamePlugInSceneManager::GetInstance().Reset(); }, true},
+        {"a box looked up", [] { VGamePlugInSceneManager::GetInstance().FindEventBox(0); }, false},
+        {"the position ticked", [] { VGamePlugInSceneManager::GetInstance().Tick(0.0f, hkvVec3()); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        AddBox(20, hkvVec3(), hkvVec3(1.0f, 1.0f, 1.0f));
+        const uint32_t before = scene.GetBoxListChanges();
+        c.change();
+        EXPECT_EQ(scene.GetBoxListChanges() != before, c.moves);
+    }
+}
+
 TEST_F(EventBoxQueryTest, AnEmptySceneHasNoBoxToBeInside)
 {
     EXPECT_FALSE(

@@ -31,6 +31,72 @@ protected:
     vHavokRaycast ray;
 };
 
+// A queued cast along the line of the last one meets what is there now: every change of what a cast reads between
+// the two is seen, and with none the hits are the same.
+TEST_F(CharacterColliderTest, AQueuedCastAlongTheLastLineMeetsWhatChangedSince)
+{
+    const hkvVec3 start(0.0f, 0.0f, 50.0f);
+    const hkvVec3 end(0.0f, 1000.0f, 50.0f);
+    struct World
+    {
+        VisBaseEntity_cl character;
+        VisBaseEntity_cl post;
+        VisStaticMeshInstance_cl wall{hkvAlignedBBox(hkvVec3(-10.0f, 400.0f, 0.0f), hkvVec3(10.0f, 420.0f, 100.0f)),
+                                      0x01u, {}};
+        VisStaticMeshInstance_cl door{hkvAlignedBBox(hkvVec3(-10.0f, 700.0f, 0.0f), hkvVec3(10.0f, 720.0f, 100.0f)),
+                                      0x01u, {}};
+    };
+    struct Case
+    {
+        const char* what;
+        void (*change)(vHavokPhysicsModule&, World&);
+        int32_t hits;
+        float nearest;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](vHavokPhysicsModule&, World&) {}, 2, 280.0f},
+        {"the character walked off the line",
+         [](vHavokPhysicsModule&, World& world) { world.character.SetPosition(hkvVec3(500.0f, 300.0f, 0.0f)); }, 1, 400.0f},
+        {"a collider added",
+         [](vHavokPhysicsModule& physics, World& world)
+         {
+             physics.AddEntityCollider(&world.post,
+                                       hkvAlignedBBox(hkvVec3(-10.0f, 600.0f, 0.0f), hkvVec3(10.0f, 620.0f, 100.0f)),
+                                       0x04u);
+         },
+         3, 280.0f},
+        {"the character's collider removed",
+         [](vHavokPhysicsModule& physics, World& world) { physics.RemoveEntityCollider(&world.character); }, 1, 400.0f},
+        {"a mesh added", [](vHavokPhysicsModule& physics, World& world) { physics.AddStaticMesh(&world.door); }, 3, 280.0f},
+        {"the mesh removed", [](vHavokPhysicsModule& physics, World& world) { physics.RemoveStaticMesh(&world.wall); },
+         1, 280.0f},
+        {"the mesh's collision bits cleared",
+         [](vHavokPhysicsModule&, World& world) { world.wall.SetCollisionBitmask2(0u); }, 1, 280.0f},
+        {"the physics reset", [](vHavokPhysicsModule& physics, World&) { physics.Reset(); }, 0, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        physics.Reset();
+        World world;
+        world.character.SetPosition(hkvVec3(0.0f, 300.0f, 0.0f));
+        physics.AddCharacterCollider(&world.character, 20.0f, 100.0f, kCharacterBits);
+        physics.AddStaticMesh(&world.wall);
+        for (int32_t cast = 0; cast < 2; ++cast)
+        {
+            if (cast == 1) c.change(physics, world);
+            ray.Reset();
+            ray.m_vStart = start;
+            ray.m_vEnd = end;
+            physics.EnqueueRaycast(&ray);
+            physics.RunQueuedRaycasts();
+            ASSERT_TRUE(ray.m_bDone);
+            EXPECT_EQ(ray.m_hitCount, cast == 0 ? 2 : c.hits) << "cast " << cast;
+        }
+        if (c.hits > 0) EXPECT_FLOAT_EQ(ray.m_hits[0].point.y, c.nearest) << "the nearest hit";
+    }
+}
+
 TEST_F(CharacterColliderTest, TheCapsuleIsMetWhereverTheCharacterHasGone)
 {
     VisBaseEntity_cl character;
