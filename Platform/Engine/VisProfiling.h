@@ -2,7 +2,8 @@
 // The engine profiler: named groups of numbered timing elements, shown in the engine's profiling charts.
 // Elements keep their tree (group or parent element) so that removing a node's children is observable; the
 // timings themselves are taken from the monotonic clock. Elements are found by id through an index, because the
-// receive path starts and stops one for every message.
+// receive path starts and stops one for every message; a start hands its stop the element it found, so that the
+// stop looks it up again only when the tree has changed in between.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,15 @@ private:
     uint64_t m_accumulated = 0;
 };
 
+// What a start hands to its stop: the element it started (null when there was none) and the tree's version then.
+// Sixteen bytes, so that it is returned and passed in registers.
+struct VProfilingRun
+{
+    VProfilingNode* element = nullptr;
+    int32_t id = 0;
+    uint32_t treeVersion = 0;
+};
+
 class VisProfiling_cl
 {
 public:
@@ -47,8 +57,10 @@ public:
                            int32_t last = -1);
     static VProfilingNode* GetElement(int32_t id);
     static VProfilingNode* GetRoot();
-    static void StartElementProfiling(int32_t id);
+    static VProfilingRun StartElementProfiling(int32_t id);
     static void StopElementProfiling(int32_t id);
+    // Stops what the start found, or the element of its id if elements were added or removed since the start.
+    static void StopElementProfiling(VProfilingRun run);
     static void SetTextColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
     static uint32_t GetTextColor();
     // Drops every group and element.
