@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+constinit VProfilingHotIndex VProfilingInternal::g_hot;
+
 namespace
 {
 struct ProfilerState
@@ -22,24 +24,7 @@ ProfilerState& Profiler()
     return state;
 }
 
-// What the receive path's start and stop of every message read, constant-initialized so that reaching it takes no
-// guarded construction: the elements of the small ids (the per-message elements are small), read at their place,
-// and a version that every addition or removal of a node changes, so that a start's element is known to be the one
-// of its id while the version is the same.
-struct HotIndex
-{
-    std::vector<VProfilingNode*> smallIds;
-    uint32_t treeVersion = 0;
-};
-
-constinit HotIndex g_hot;
-
-constexpr int32_t kSmallIdLimit = 4096;
-
-bool IsSmallId(int32_t id)
-{
-    return id >= 0 && id < kSmallIdLimit;
-}
+using VProfilingInternal::g_hot;
 
 VProfilingNode* OtherIndexed(int32_t id)
 {
@@ -50,14 +35,12 @@ VProfilingNode* OtherIndexed(int32_t id)
 
 VProfilingNode* Indexed(int32_t id)
 {
-    if (IsSmallId(id))
-        return static_cast<size_t>(id) < g_hot.smallIds.size() ? g_hot.smallIds[static_cast<size_t>(id)] : nullptr;
-    return OtherIndexed(id);
+    return VProfilingHotIndex::IsSmallId(id) ? g_hot.SmallIdElement(id) : OtherIndexed(id);
 }
 
 void Index(int32_t id, VProfilingNode* element)
 {
-    if (!IsSmallId(id))
+    if (!VProfilingHotIndex::IsSmallId(id))
     {
         Profiler().otherIds[id] = element;
         return;
@@ -77,7 +60,7 @@ void Unindex(const VProfilingNode& node)
         if (state.lastGroup == child.get()) state.lastGroup = nullptr;
         if (Indexed(child->GetId()) != child.get())
             continue;
-        if (IsSmallId(child->GetId()))
+        if (VProfilingHotIndex::IsSmallId(child->GetId()))
             g_hot.smallIds[static_cast<size_t>(child->GetId())] = nullptr;
         else
             state.otherIds.erase(child->GetId());
@@ -149,29 +132,23 @@ VProfilingNode* VisProfiling_cl::GetRoot()
     return &Profiler().root;
 }
 
-VProfilingRun VisProfiling_cl::StartElementProfiling(int32_t id)
-{
-    VProfilingNode* element = GetElement(id);
-    if (element)
-    {
-        element->m_startedAt = OS::GetMonotonicMicroseconds();
-        element->m_running = true;
-    }
-    return {element, id, g_hot.treeVersion};
-}
-
 void VisProfiling_cl::StopElementProfiling(int32_t id)
 {
     StopElementProfiling(VProfilingRun{GetElement(id), id, g_hot.treeVersion});
 }
 
-void VisProfiling_cl::StopElementProfiling(VProfilingRun run)
+void VisProfiling_cl::StartTiming(VProfilingNode& element)
 {
-    VProfilingNode* element = run.treeVersion == g_hot.treeVersion ? run.element : GetElement(run.id);
-    if (!element || !element->m_running)
+    element.m_startedAt = OS::GetMonotonicMicroseconds();
+    element.m_running = true;
+}
+
+void VisProfiling_cl::StopTiming(VProfilingNode& element)
+{
+    if (!element.m_running)
         return;
-    element->m_accumulated += OS::GetMonotonicMicroseconds() - element->m_startedAt;
-    element->m_running = false;
+    element.m_accumulated += OS::GetMonotonicMicroseconds() - element.m_startedAt;
+    element.m_running = false;
 }
 
 void VisProfiling_cl::SetTextColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
