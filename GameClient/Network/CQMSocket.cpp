@@ -248,21 +248,12 @@ bool CQMSocket::OnDisConnectQuit(int32_t button)
 
 bool CQMSocket::OnPacket(XPacket& packet)
 {
-    RemoteSnapshot& hub = RemoteSnapshot::GetInstance();
     const uint8_t main = packet.GetMainCmd();
     const uint8_t sub = packet.GetSubCmd();
-    const int32_t element = ProfilingId::PacketParseElement(main);
-    VisProfiling_cl::StartElementProfiling(element);
-    hub.SetCurrentPacket(&packet);
-    if (packet.IsErrorReply())
-        hub.NotifyError(0);
-    else
-        hub.Notify(main, sub);
-    if (hub.ReadFailed())
+    const VProfilingRun profiling = VisProfiling_cl::StartElementProfiling(ProfilingId::PacketParseElement(main));
+    if (RemoteSnapshot::GetInstance().Offer(packet, main, sub))
         CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::OnPacket>> Malformed message (%d / %d)", main, sub);
-    // The packet borrows the receive queue only for this call.
-    hub.SetCurrentPacket(nullptr);
-    VisProfiling_cl::StopElementProfiling(element);
+    VisProfiling_cl::StopElementProfiling(profiling);
     return true;
 }
 

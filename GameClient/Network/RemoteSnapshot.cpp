@@ -14,6 +14,22 @@ XPacket& ReadCopy()
     static const std::unique_ptr<XPacket> copy = std::make_unique<XPacket>();
     return *copy;
 }
+
+// The body of a notification, inline so that a received message's offer runs it without a call of its own.
+inline void OfferToObservers(RemoteSnapshot& hub, uint8_t main, uint8_t sub)
+{
+    const std::vector<RemoteSnapshotObserver*>& observers = hub.GetObservers();
+    if (observers.empty())
+    {
+        std::printf("NOTIFY ERROR EmptyScenes \n");
+        return;
+    }
+    const RemoteSnapshotCommand command{sub, 0, 0};
+    // Observers do not register or withdraw during a notification; the bound guards against it all the same.
+    const size_t count = observers.size();
+    for (size_t i = 0; i < count && i < observers.size(); ++i)
+        observers[i]->OnPacket(hub, main, command);
+}
 } // namespace
 
 XPacket* IRemoteSnapshot::GetPacket()
@@ -45,11 +61,7 @@ bool RemoteSnapshot::ReadFailed()
     return m_readFailed;
 }
 
-RemoteSnapshot& RemoteSnapshot::GetInstance()
-{
-    static RemoteSnapshot instance;
-    return instance;
-}
+constinit RemoteSnapshot RemoteSnapshot::s_instance;
 
 void RemoteSnapshot::Attach(RemoteSnapshotObserver* observer)
 {
@@ -66,16 +78,7 @@ void RemoteSnapshot::Detach(RemoteSnapshotObserver* observer)
 
 void RemoteSnapshot::Notify(uint8_t main, uint8_t sub)
 {
-    if (m_observers.empty())
-    {
-        std::printf("NOTIFY ERROR EmptyScenes \n");
-        return;
-    }
-    const RemoteSnapshotCommand command{sub, 0, 0};
-    // Observers do not register or withdraw during a notification; the bound guards against it all the same.
-    const size_t count = m_observers.size();
-    for (size_t i = 0; i < count && i < m_observers.size(); ++i)
-        m_observers[i]->OnPacket(*this, main, command);
+    OfferToObservers(*this, main, sub);
 }
 
 void RemoteSnapshot::NotifyError(uint16_t code)
@@ -83,4 +86,16 @@ void RemoteSnapshot::NotifyError(uint16_t code)
     const size_t count = m_observers.size();
     for (size_t i = 0; i < count && i < m_observers.size(); ++i)
         m_observers[i]->OnPacketError(*this, code);
+}
+
+bool RemoteSnapshot::Offer(XPacket& packet, uint8_t main, uint8_t sub)
+{
+    SetCurrentPacket(&packet);
+    if (packet.IsErrorReply())
+        NotifyError(0);
+    else
+        OfferToObservers(*this, main, sub);
+    const bool failed = ReadFailed();
+    SetCurrentPacket(nullptr);
+    return failed;
 }

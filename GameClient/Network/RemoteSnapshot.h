@@ -12,7 +12,7 @@ class RemoteSnapshotObserver;
 class RemoteSnapshot : public IRemoteSnapshot
 {
 public:
-    static RemoteSnapshot& GetInstance();
+    static RemoteSnapshot& GetInstance() { return s_instance; }
 
     void Attach(RemoteSnapshotObserver* observer);
     void Detach(RemoteSnapshotObserver* observer);
@@ -23,7 +23,13 @@ public:
     bool ReadFailed();
     void Notify(uint8_t main, uint8_t sub);
     void NotifyError(uint16_t code);
+    // One received message whole: makes it current, notifies (an error reply to the error slots), and lets it go
+    // again, since it borrows the receive queue only for this call. True when a handler's read of it failed.
+    bool Offer(XPacket& packet, uint8_t main, uint8_t sub);
 
 private:
+    // Constant-initialized, so that reaching it for every message takes no guarded construction.
+    static RemoteSnapshot s_instance;
+
     std::vector<RemoteSnapshotObserver*> m_observers;
 };

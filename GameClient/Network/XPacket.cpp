@@ -21,18 +21,17 @@ XPacket::XPacket() : m_payload(m_storage)
 
 void XPacket::InitFromReceived(const uint8_t* header, const uint8_t* data, size_t dataLength)
 {
-    m_header = XPacketHeader{};
     m_payload = data;
     m_writable = nullptr;
     m_error = 0;
     m_length = data ? dataLength : 0;
-    m_position = 0;
     if (!header)
+    {
+        m_header = XPacketHeader{};
+        m_position = 0;
         return;
-    m_header.keyIndex = header[0];
-    m_header.byte1 = header[1];
-    m_header.totalLength = WireLengthAt(header);
-    m_header.byte4 = header[4];
+    }
+    m_header = XPacketHeader{header[0], header[1], WireLengthAt(header), header[4]};
     const size_t framed = m_header.totalLength >= kHeaderSize ? m_header.totalLength - kHeaderSize : 0;
     m_length = std::min(m_length, framed);
     m_position = std::min<size_t>(2, m_length);

@@ -94,7 +94,7 @@ XRecvQueue::Appended XRecvQueue::Append(const uint8_t* messages, size_t size, co
     return appended;
 }
 
-const uint8_t* XRecvQueue::Take()
+void XRecvQueue::ReadOn()
 {
     if (!m_readNode)
         m_readNode = m_first.load(std::memory_order_acquire);
@@ -113,8 +113,5 @@ const uint8_t* XRecvQueue::Take()
         m_readOffset = 0;
         m_readUsed = 0;
     }
-    const uint8_t* message = m_readNode->data.get() + m_readOffset;
-    m_readOffset += XPacket::WireLengthAt(message);
-    ++m_taken;
-    return message;
+    m_readBytes = m_readNode->data.get();
 }

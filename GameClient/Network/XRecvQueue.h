@@ -6,6 +6,7 @@
 // A worker publishes what it appended with a count of messages; the main thread takes at most what it saw
 // published, so a step ends though messages keep arriving, and a worker that publishes before it marks the
 // socket closed has its messages seen by a step that saw the close.
+#include "GameClient/Network/XPacket.h"
 #include "Platform/OS/Socket.h"
 
 #include <atomic>
@@ -42,7 +43,16 @@ public:
     // Main thread: the messages published and not yet taken, and the next of them (header first), valid until
     // the next Take.
     size_t Waiting() const { return m_published.load(std::memory_order_acquire) - m_taken; }
-    const uint8_t* Take();
+    const uint8_t* Take()
+    {
+        // Within the bytes of the read node last seen published, a message is taken without a look at the node.
+        if (m_readOffset >= m_readUsed)
+            ReadOn();
+        const uint8_t* message = m_readBytes + m_readOffset;
+        m_readOffset += XPacket::WireLengthAt(message);
+        ++m_taken;
+        return message;
+    }
 
 private:
     // The worker's end, the main thread's end and what they share each on a cache line of its own: the two
@@ -51,6 +61,8 @@ private:
 
     Appended AddNode(OS::SocketHandle socket);
     void Publish(PerIoContext& node, int32_t used, size_t messages);
+    // Main thread, with a message published beyond what it last saw: goes on to the node that holds it.
+    void ReadOn();
 
     cIoContextPool& m_pool;
     // The last node and how much of it is filled, published or not.
@@ -61,8 +73,9 @@ private:
     alignas(kCacheLine) std::atomic<PerIoContext*> m_first{nullptr};
     std::atomic<size_t> m_nodes{0};
     std::atomic<size_t> m_published{0};
-    // The node the main thread reads, where it stands in it and how much of it it last saw published.
+    // The node the main thread reads and its bytes, where it stands in it and how much of it it last saw published.
     alignas(kCacheLine) PerIoContext* m_readNode = nullptr;
+    const uint8_t* m_readBytes = nullptr;
     int32_t m_readOffset = 0;
     int32_t m_readUsed = 0;
     size_t m_taken = 0;

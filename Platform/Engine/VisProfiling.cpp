@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+constinit VProfilingHotIndex VProfilingInternal::g_hot;
+
 namespace
 {
 struct ProfilerState
@@ -12,9 +14,7 @@ struct ProfilerState
     VProfilingNode root{VisProfiling_cl::kGroupId, "", nullptr};
     VProfilingNode* lastGroup = nullptr;
     uint32_t textColor = 0xFFFFFFFF;
-    // Every element of the tree by id (groups are not in it): the small ids, which the per-message elements of
-    // the receive path are, in a table read at their place, the rest in a map.
-    std::vector<VProfilingNode*> smallIds;
+    // The elements of the ids that are not small, by id (groups are not in it).
     std::unordered_map<int32_t, VProfilingNode*> otherIds;
 };
 
@@ -24,31 +24,30 @@ ProfilerState& Profiler()
     return state;
 }
 
-constexpr int32_t kSmallIdLimit = 4096;
+using VProfilingInternal::g_hot;
 
-bool IsSmallId(int32_t id)
+VProfilingNode* OtherIndexed(int32_t id)
 {
-    return id >= 0 && id < kSmallIdLimit;
-}
-
-VProfilingNode* Indexed(const ProfilerState& state, int32_t id)
-{
-    if (IsSmallId(id))
-        return static_cast<size_t>(id) < state.smallIds.size() ? state.smallIds[static_cast<size_t>(id)] : nullptr;
+    const ProfilerState& state = Profiler();
     const auto found = state.otherIds.find(id);
     return found == state.otherIds.end() ? nullptr : found->second;
 }
 
-void Index(ProfilerState& state, int32_t id, VProfilingNode* element)
+VProfilingNode* Indexed(int32_t id)
 {
-    if (!IsSmallId(id))
+    return VProfilingHotIndex::IsSmallId(id) ? g_hot.SmallIdElement(id) : OtherIndexed(id);
+}
+
+void Index(int32_t id, VProfilingNode* element)
+{
+    if (!VProfilingHotIndex::IsSmallId(id))
     {
-        state.otherIds[id] = element;
+        Profiler().otherIds[id] = element;
         return;
     }
-    if (static_cast<size_t>(id) >= state.smallIds.size())
-        state.smallIds.resize(static_cast<size_t>(id) + 1, nullptr);
-    state.smallIds[static_cast<size_t>(id)] = element;
+    if (static_cast<size_t>(id) >= g_hot.smallIds.size())
+        g_hot.smallIds.resize(static_cast<size_t>(id) + 1, nullptr);
+    g_hot.smallIds[static_cast<size_t>(id)] = element;
 }
 
 void Unindex(const VProfilingNode& node)
@@ -59,10 +58,10 @@ void Unindex(const VProfilingNode& node)
         ProfilerState& state = Profiler();
         // A later element without a parent goes under the root again, not under a group that is gone.
         if (state.lastGroup == child.get()) state.lastGroup = nullptr;
-        if (Indexed(state, child->GetId()) != child.get())
+        if (Indexed(child->GetId()) != child.get())
             continue;
-        if (IsSmallId(child->GetId()))
-            state.smallIds[static_cast<size_t>(child->GetId())] = nullptr;
+        if (VProfilingHotIndex::IsSmallId(child->GetId()))
+            g_hot.smallIds[static_cast<size_t>(child->GetId())] = nullptr;
         else
             state.otherIds.erase(child->GetId());
     }
@@ -79,16 +78,25 @@ VProfilingNode* Find(VProfilingNode& node, int32_t id)
     }
     return nullptr;
 }
+
+// Groups are not indexed: the first of the tree is searched for. Cold, so that the search stays out of the
+// per-message start.
+[[gnu::cold]] VProfilingNode* FirstGroup()
+{
+    return Find(Profiler().root, VisProfiling_cl::kGroupId);
+}
 } // namespace
 
 VProfilingNode* VProfilingNode::AddChild(int32_t id, std::string name)
 {
+    ++g_hot.treeVersion;
     m_children.push_back(std::make_unique<VProfilingNode>(id, std::move(name), this));
     return m_children.back().get();
 }
 
 void VProfilingNode::RemoveAllChildren()
 {
+    ++g_hot.treeVersion;
     Unindex(*this);
     m_children.clear();
 }
@@ -108,16 +116,15 @@ bool VisProfiling_cl::AddElement(int32_t id, const char* name, int32_t, VProfili
     VProfilingNode* under = parent ? parent : state.lastGroup;
     if (!under)
         under = &state.root;
-    Index(state, id, under->AddChild(id, name ? name : ""));
+    Index(id, under->AddChild(id, name ? name : ""));
     return true;
 }
 
 VProfilingNode* VisProfiling_cl::GetElement(int32_t id)
 {
-    ProfilerState& state = Profiler();
     if (id == kGroupId)
-        return Find(state.root, id);
-    return Indexed(state, id);
+        return FirstGroup();
+    return Indexed(id);
 }
 
 VProfilingNode* VisProfiling_cl::GetRoot()
@@ -125,22 +132,23 @@ VProfilingNode* VisProfiling_cl::GetRoot()
     return &Profiler().root;
 }
 
-void VisProfiling_cl::StartElementProfiling(int32_t id)
-{
-    if (VProfilingNode* element = GetElement(id))
-    {
-        element->m_startedAt = OS::GetMonotonicMicroseconds();
-        element->m_running = true;
-    }
-}
-
 void VisProfiling_cl::StopElementProfiling(int32_t id)
 {
-    VProfilingNode* element = GetElement(id);
-    if (!element || !element->m_running)
+    StopElementProfiling(VProfilingRun{GetElement(id), id, g_hot.treeVersion});
+}
+
+void VisProfiling_cl::StartTiming(VProfilingNode& element)
+{
+    element.m_startedAt = OS::GetMonotonicMicroseconds();
+    element.m_running = true;
+}
+
+void VisProfiling_cl::StopTiming(VProfilingNode& element)
+{
+    if (!element.m_running)
         return;
-    element->m_accumulated += OS::GetMonotonicMicroseconds() - element->m_startedAt;
-    element->m_running = false;
+    element.m_accumulated += OS::GetMonotonicMicroseconds() - element.m_startedAt;
+    element.m_running = false;
 }
 
 void VisProfiling_cl::SetTextColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
@@ -158,6 +166,6 @@ void VisProfiling_cl::Reset()
     ProfilerState& state = Profiler();
     state.root.RemoveAllChildren();
     state.lastGroup = nullptr;
-    state.smallIds.clear();
+    g_hot.smallIds.clear();
     state.otherIds.clear();
 }

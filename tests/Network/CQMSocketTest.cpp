@@ -1,6 +1,8 @@
 #include "tests/Network/NetworkFixture.h"
 
+#include "GameClient/Core/QuillmarshProfiling_cl.h"
 #include "GameClient/Network/CProtocolSettings.h"
+#include "Platform/Engine/VisProfiling.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Testing.h"
@@ -242,6 +244,47 @@ TEST_F(CQMSocketTest, AMessageWhoseReadsFailIsLogged)
     ASSERT_TRUE(peer.Send(3, 7, PeerFields().WStr(u"Ria")));
     ASSERT_TRUE(Pump([&] { return scene.seen.size() == 2; }));
     EXPECT_FALSE(log.Contains("CQMSocket::OnPacket>> Malformed message (3 / 7)"));
+}
+
+// The message's profiling element is stopped as its id names it once the scenes are done, also when a handler
+// removed every element and set its own up again meanwhile.
+TEST_F(CQMSocketTest, AMessageIsTimedUnderItsElementEvenWhenAHandlerSetsTheProfilingUpAnew)
+{
+    const int32_t id = ProfilingId::PacketParseElement(4);
+    struct Case
+    {
+        const char* name;
+        bool anew;
+    };
+    const Case kCases[] = {{"the elements kept", false}, {"the elements removed and the message's started anew", true}};
+    const std::vector<uint8_t> message = {2, 0, 8, 0, 1, 4, 1, 0x42}; // header (length 8), main 4, sub 1, one byte
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        VisProfiling_cl::Reset();
+        VisProfiling_cl::AddGroup("network");
+        ASSERT_TRUE(VisProfiling_cl::AddElement(id, "packet parse : 04", 0));
+        OS::Testing::SetMonotonicMicroseconds(1000);
+        scene.reaction = [&](XPacket&, uint8_t, uint8_t) {
+            if (c.anew)
+            {
+                VisProfiling_cl::GetRoot()->RemoveAllChildren();
+                VisProfiling_cl::AddElement(id, "packet parse : 04", 0);
+                VisProfiling_cl::StartElementProfiling(id);
+            }
+            OS::Testing::AdvanceMonotonicMicroseconds(7);
+        };
+        XPacket packet;
+        packet.InitFromReceived(message.data(), message.data() + XPacket::kHeaderSize,
+                                message.size() - XPacket::kHeaderSize);
+        EXPECT_TRUE(socket->OnPacket(packet));
+        ASSERT_EQ(scene.seen.size(), 1u);
+        EXPECT_EQ(scene.seen.back(), (Testing::RecordingScene::Seen{4, 1, {0x42}}));
+        scene.seen.clear();
+        ASSERT_NE(VisProfiling_cl::GetElement(id), nullptr);
+        EXPECT_EQ(VisProfiling_cl::GetElement(id)->GetAccumulatedMicroseconds(), 7u);
+    }
+    VisProfiling_cl::Reset();
 }
 
 TEST_F(CQMSocketTest, ALostConnectionWithoutAMessageBoxIsNamedOnceAndEndsTheClient)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     }
     bool OnPacket(IRemoteSnapshot& snapshot, uint8_t main, const RemoteSnapshotCommand& command) override
     {
+        if (during)
+            during();
         XPacket* packet = snapshot.GetPacket();
         const int first = packet->ReadByte();
         const int again = snapshot.GetPacket()->ReadByte();
@@ -32,6 +35,9 @@ public:
                             std::to_string(first) + " " + std::to_string(again));
         return true;
     }
+
+    // What the observer does first when it is offered a message.
+    std::function<void()> during;
 
 private:
     std::string m_name;
@@ -103,5 +109,42 @@ TEST_F(RemoteSnapshotTest, AMessageWithNoObserverIsReportedAndDropped)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "NOTIFY ERROR EmptyScenes \n");
     hub.SetCurrentPacket(nullptr);
     EXPECT_EQ(hub.GetPacket(), nullptr);
+}
+
+// An observer attached during a notification is offered the messages after it; one detached during it by an
+// earlier observer is not offered that message.
+TEST_F(RemoteSnapshotTest, ObserversAttachedOrDetachedDuringANotificationCountFromThen)
+{
+    struct Case
+    {
+        const char* name;
+        bool playAtFirst;
+        std::function<void()> duringLogin;
+        std::vector<std::string> journal;
+    };
+    const Case kCases[] = {
+        {"attached", false, [&] { hub.Attach(&play); }, {"login 4/9 77 77", "login 4/9 77 77", "play 4/9 77 77"}},
+        {"detached", true, [&] { hub.Detach(&play); }, {"login 4/9 77 77", "login 4/9 77 77"}},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        hub.Attach(&login);
+        if (c.playAtFirst)
+            hub.Attach(&play);
+        login.during = c.duringLogin;
+        for (int n = 0; n < 2; ++n)
+        {
+            Message message({4, 9, 77});
+            hub.SetCurrentPacket(message.packet.get());
+            hub.Notify(4, 9);
+            hub.SetCurrentPacket(nullptr);
+        }
+        login.during = nullptr;
+        EXPECT_EQ(journal, c.journal);
+        hub.Detach(&login);
+        hub.Detach(&play);
+    }
 }
 } // namespace

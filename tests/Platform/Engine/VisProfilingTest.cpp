@@ -1,6 +1,11 @@
 #include "Platform/Engine/VisProfiling.h"
 
+#include "Platform/OS/Testing.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace
 {
@@ -38,6 +43,58 @@ TEST(VisProfilingTest, ElementsOfEveryIdAreFoundTimedAndGoWithTheirGroup)
     EXPECT_TRUE(VisProfiling_cl::AddElement(1302, "anew", 0));
     EXPECT_EQ(VisProfiling_cl::GetElement(1302)->GetName(), "anew");
     EXPECT_EQ(VisProfiling_cl::GetElement(1302)->GetParent(), VisProfiling_cl::GetRoot()) << "its group is gone";
+    VisProfiling_cl::Reset();
+}
+
+// A start hands its stop the element it found; the stop measures the element its id names at the stop, whatever
+// was added or removed in between (a handler of the message being timed can end the profiling or set it up anew).
+TEST(VisProfilingTest, ARunsStopMeasuresTheElementItsIdNamesAtTheStop)
+{
+    constexpr int32_t kId = 1306;
+    const auto add = [] { VisProfiling_cl::AddElement(kId, "anew", 0); };
+    const auto removeAll = [] { VisProfiling_cl::GetRoot()->RemoveAllChildren(); };
+    const auto start = [] { VisProfiling_cl::StartElementProfiling(kId); };
+    struct Case
+    {
+        const char* name;
+        bool registeredAtStart;
+        std::function<void()> between;
+        std::optional<uint64_t> timed; // the id's element after the stop; none when there is none
+    };
+    const Case kCases[] = {
+        {"nothing changes", true, [] {}, 7},
+        {"another element added", true, [] { VisProfiling_cl::AddElement(1307, "other", 0); }, 7},
+        {"another group added", true, [] { VisProfiling_cl::AddGroup("other"); }, 7},
+        {"every element removed", true, removeAll, std::nullopt},
+        {"removed and added again", true, [&] { removeAll(); add(); }, 0},
+        {"removed, added again and started", true, [&] { removeAll(); add(); start(); }, 7},
+        {"added after the start", false, add, 0},
+        {"added after the start and started", false, [&] { add(); start(); }, 7},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        VisProfiling_cl::Reset();
+        VisProfiling_cl::AddGroup("network");
+        if (c.registeredAtStart)
+        {
+            ASSERT_TRUE(VisProfiling_cl::AddElement(kId, "element", 0));
+        }
+        OS::Testing::SetMonotonicMicroseconds(1000);
+        const VProfilingRun run = VisProfiling_cl::StartElementProfiling(kId);
+        c.between();
+        OS::Testing::AdvanceMonotonicMicroseconds(7);
+        VisProfiling_cl::StopElementProfiling(run);
+        const VProfilingNode* element = VisProfiling_cl::GetElement(kId);
+        if (!c.timed)
+        {
+            EXPECT_EQ(element, nullptr);
+            continue;
+        }
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetAccumulatedMicroseconds(), *c.timed);
+    }
+    OS::Testing::UseSystemClocks();
     VisProfiling_cl::Reset();
 }
 } // namespace
