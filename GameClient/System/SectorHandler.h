@@ -51,6 +51,8 @@ public:
     // The sector-event callback (GameCallbacks::OnSectorEvent), and the box its left events carry.
     VisCallback_cl& GetSectorEventCallback() override;
     VEventBox* GetLeftSectorBox(const IVisCallbackDataObject_cl& data) const override;
+    // Bumped where the sectors are read or forgotten and where the player walks into another one (or out of all).
+    uint32_t GetSectorChanges() const override { return m_changes; }
     // Marks the first sector of the current layer that holds the position as a boss sector.
     void CheckBossSector(const hkvVec3& position);
     // A boss created by the object manager: its sector is marked, and standing in a boss sector starts the boss
@@ -80,4 +82,5 @@ private:
     // Indices into the list; -1 for none.
     int32_t m_previous = -1;
     int32_t m_current = -1;
+    uint32_t m_changes = 0;
 };

@@ -90,6 +90,9 @@ public:
     // Whether one of the boxes of the box type contains the position.
     bool IsInsideEventBox(int32_t type, const hkvVec3& position) const;
     int32_t GetEventObjectCount() const { return static_cast<int32_t>(m_boxes.size()); }
+    // A count of the changes to the list of boxes (a box is listed whole, as it was read), so that a reader of
+    // FindEventBox can tell that every answer stands.
+    uint32_t GetEventBoxChanges() const { return m_boxChanges; }
 
     // Monster spawn boxes (event box list 1), in ascending id order.
     VMonsterSpawnBox* AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box);
@@ -236,6 +239,7 @@ private:
     bool ParseMonsterSpawnBox(std::istringstream& words);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
+    uint32_t m_boxChanges = 0;
     std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;
     std::vector<std::unique_ptr<VEventPoint>> m_eventPoints;
     std::vector<int32_t> m_inside; // ids of the boxes the watched position is in

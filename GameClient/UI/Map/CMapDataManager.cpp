@@ -284,6 +284,7 @@ void CMapDataManager::Clear()
 {
     m_entries.clear();
     m_miniMapEntry = nullptr;
+    ++m_miniMapChanges;
     m_worldMapEntry = nullptr;
     m_loadedName.clear();
 }
@@ -318,6 +319,7 @@ Scaleform::Render::Point CMapDataManager::WorldToMapPosition(const hkvVec3& posi
 bool CMapDataManager::SetMiniMapData(const MapDataEntry* entry)
 {
     m_miniMapEntry = entry;
+    ++m_miniMapChanges;
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     bool SetMiniMapData(const MapDataEntry* entry);
     bool SetWorldMapData(const MapDataEntry* entry);
     const MapDataEntry* GetMiniMapData() const { return m_miniMapEntry; }
+    // A count of the changes to the current minimap entry (set, or gone with the entries), so that a reader of
+    // WorldToMapPosition on the minimap can tell that every answer stands.
+    uint32_t GetMiniMapDataChanges() const { return m_miniMapChanges; }
     const MapDataEntry* GetWorldMapData() const { return m_worldMapEntry; }
     // The world extent of the current minimap picture, (0, 0) without one.
     Scaleform::Render::Point GetMiniMapWorldSize() const;
@@ -70,6 +73,7 @@ public:
 private:
     std::vector<std::unique_ptr<MapDataEntry>> m_entries;
     const MapDataEntry* m_miniMapEntry = nullptr;
+    uint32_t m_miniMapChanges = 0;
     const MapDataEntry* m_worldMapEntry = nullptr;
     std::string m_loadedName;
 };
