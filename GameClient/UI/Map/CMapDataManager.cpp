@@ -277,6 +277,7 @@ bool CMapDataManager::Load(const std::string& name)
         if (std::string_view(child->Value()) == "MapData") ReadEntry(*child, entry);
     }
     m_loadedName = name;
+    ++m_miniMapChanges;
     return true;
 }
 

@@ -36,8 +36,8 @@ public:
     bool SetMiniMapData(const MapDataEntry* entry);
     bool SetWorldMapData(const MapDataEntry* entry);
     const MapDataEntry* GetMiniMapData() const { return m_miniMapEntry; }
-    // A count of the changes to the current minimap entry (set, or gone with the entries), so that a reader of
-    // WorldToMapPosition on the minimap can tell that every answer stands.
+    // A count of the changes to the entries (loaded or gone) and to the current minimap entry, so that a reader of
+    // FindMapData or of WorldToMapPosition on the minimap can tell that every answer stands.
     uint32_t GetMiniMapDataChanges() const { return m_miniMapChanges; }
     const MapDataEntry* GetWorldMapData() const { return m_worldMapEntry; }
     // The world extent of the current minimap picture, (0, 0) without one.

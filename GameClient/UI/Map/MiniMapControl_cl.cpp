@@ -462,9 +462,15 @@ void MiniMapControl_cl::RefreshMapArea()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     CMapDataManager& maps = CMapDataManager::GetInstance();
-    const MapDataEntry* entry = maps.FindMapData(me->GetPosition(), MapDataEntry::kTopologyMiniMap);
+    const AreaAsked asked{me->GetPosition(), maps.GetMiniMapDataChanges()};
+    if (m_areaAtRest == asked) return;
+    const MapDataEntry* entry = maps.FindMapData(asked.position, MapDataEntry::kTopologyMiniMap);
     // The map clip is looked up by name, so it is asked for only when the player has walked into another area.
-    if (!entry || entry == maps.GetMiniMapData()) return;
+    if (!entry || entry == maps.GetMiniMapData())
+    {
+        m_areaAtRest = asked;
+        return;
+    }
     if (!HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
     LoadPicture(*entry);
     maps.SetMiniMapData(entry);

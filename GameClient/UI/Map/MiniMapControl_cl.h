@@ -22,6 +22,7 @@
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
 #include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/hkvVec3.h"
 
 struct tb_Maze_Info;
 struct MapDataEntry;
@@ -89,7 +90,8 @@ public:
     static bool IsMazeLoaded();
     // The id of the district or maze loaded.
     static int32_t CurrentWorldId();
-    // Every frame: the minimap picture follows the player into the entry whose box holds it.
+    // Every frame: the minimap picture follows the player into the entry whose box holds it; while neither the
+    // player nor the map data moved since it found nothing to do, it does not look.
     void RefreshMapArea();
     // The frame shows the current district's or maze's name, and the channel menu is judged again.
     void SetMapName();
@@ -329,6 +331,14 @@ private:
         bool operator==(const TurnedWith&) const = default;
     };
     std::optional<TurnedWith> m_turnedWith;
+    // Where the player stood, and the map data's count, when the area last asked for nothing to be done.
+    struct AreaAsked
+    {
+        hkvVec3 position;
+        uint32_t mapData = 0;
+        bool operator==(const AreaAsked&) const = default;
+    };
+    std::optional<AreaAsked> m_areaAtRest;
     // What the last redraw read; none when it read something that keeps no count, or since the caches were made
     // or went.
     std::optional<RedrawInputs> m_drawnWith;

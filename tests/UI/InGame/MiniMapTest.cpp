@@ -367,6 +367,55 @@ TEST_F(MiniMapViewTest, TheSceneMapLoadsThePictureOfTheEntryThatHoldsThePlayer)
         << "the same entry is not loaded again";
 }
 
+// The picture follows the player from area to area, and looks again for the player's area after each way the
+// answer can change: the player moved, the entries loaded anew, the current entry set from elsewhere.
+TEST_F(MiniMapViewTest, ThePictureFollowsThePlayerIntoEachAreaAndIsAskedAgainAfterEachChangeOfTheMapData)
+{
+    const auto entry = [](const char* title, int32_t from, int32_t to)
+    {
+        return std::string("<MapData><Title>") + title + "</Title><MapTopology>MiniMap</MapTopology><TextureFile>Map/" +
+               title + "_mini.dds</TextureFile><TopPosition>(" + std::to_string(from) +
+               ",0,0)</TopPosition><BottomPosition>(" + std::to_string(to) +
+               ",1000,0)</BottomPosition><TopPosition2D>(0,1000)</TopPosition2D><BottomPosition2D>(1000,0)"
+               "</BottomPosition2D></MapData>";
+    };
+    root.Write("Map/Areas.xml", "<MapContents>" + entry("west", 0, 500) + entry("east", 500, 1000) + "</MapContents>");
+    me->SetPosition(hkvVec3(250, 500, 0));
+    minimap->LoadSceneMap(u"Map/Areas");
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    const auto loads = [this] { return InGamePanelFixture::Calls("MiniMap", "LoadMapPath"); };
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* picture;
+    } cases[] = {
+        {"standing in the west", [] {}, nullptr},
+        {"walking within the west", [&] { me->SetPosition(hkvVec3(260, 500, 0)); }, nullptr},
+        {"walking into the east", [&] { me->SetPosition(hkvVec3(750, 500, 0)); }, "east_mini.png"},
+        {"standing in the east", [] {}, nullptr},
+        {"the west's entry set from elsewhere", [&] { maps.SetMiniMapData(maps.GetEntry(0)); }, "east_mini.png"},
+        {"the entries loaded anew",
+         [&]
+         {
+             maps.Clear();
+             maps.Load("Map/Areas");
+         },
+         "east_mini.png"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = loads().size();
+        c.change();
+        minimap->RefreshMapArea();
+        minimap->RefreshMapArea();
+        const Args now = loads();
+        ASSERT_EQ(now.size(), before + (c.picture ? 1 : 0));
+        if (c.picture) EXPECT_EQ(now.back(), std::vector<std::string>{c.picture});
+    }
+}
+
 TEST_F(MiniMapViewTest, TheViewRadiusIsTheRegisteredOneOverTheMapScale)
 {
     Call("registerMiniMapView", {0, 143});
