@@ -986,7 +986,7 @@ void CQuestMgr::SetQuestTargets(std::set<uint32_t> monsters, std::set<uint32_t> 
     if (monsters == m_monsterTargets && groups == m_monsterGroupTargets) return;
     m_monsterTargets = std::move(monsters);
     m_monsterGroupTargets = std::move(groups);
-    ++m_questTargetChanges;
+    ++s_questTargetChanges;
 }
 
 bool CQuestMgr::IsQuestTargetObject(const tb_Monster* row) const

@@ -137,7 +137,7 @@ public:
     bool IsQuestTargetObject(const tb_Monster* row) const;
     // A count of the changes to the monsters and groups the hunting quests target, so that a reader of
     // IsQuestTargetObject can tell that every answer stands.
-    uint32_t GetQuestTargetChanges() const { return m_questTargetChanges; }
+    static uint32_t GetQuestTargetChanges() { return s_questTargetChanges; }
     void RefreshMonsterQuestMarks();
     uint32_t GetDirtyBits() const { return m_dirtyBits; }
     void SetDirty(uint32_t bits) { m_dirtyBits |= bits; }
@@ -193,7 +193,8 @@ private:
     void SetQuestTargets(std::set<uint32_t> monsters, std::set<uint32_t> groups);
     std::set<uint32_t> m_monsterTargets;
     std::set<uint32_t> m_monsterGroupTargets;
-    uint32_t m_questTargetChanges = 0;
+    // One count for every manager, so that a manager made in another's place cannot repeat an earlier value.
+    static inline uint32_t s_questTargetChanges = 0;
     IntHashMap<std::unique_ptr<EpisodeInfo>> m_episodes;
     IntHashMap<EpisodeInfo*> m_newEpisodes;
     IntHashMap<EpisodeInfo*> m_inProgress;

@@ -320,14 +320,14 @@ VEventPoint* VGamePlugInSceneManager::SearchEventPointID(int32_t id) const
 VEventBox* VGamePlugInSceneManager::AddEventBox(std::unique_ptr<VEventBox> box)
 {
     m_boxes.push_back(std::move(box));
-    ++m_boxChanges;
+    ++s_boxChanges;
     return m_boxes.back().get();
 }
 
 void VGamePlugInSceneManager::ClearEventBoxes()
 {
     m_boxes.clear();
-    ++m_boxChanges;
+    ++s_boxChanges;
     m_inside.clear();
 }
 

@@ -92,7 +92,7 @@ public:
     int32_t GetEventObjectCount() const { return static_cast<int32_t>(m_boxes.size()); }
     // A count of the changes to the list of boxes (a box is listed whole, as it was read), so that a reader of
     // FindEventBox can tell that every answer stands.
-    uint32_t GetEventBoxChanges() const { return m_boxChanges; }
+    static uint32_t GetEventBoxChanges() { return s_boxChanges; }
 
     // Monster spawn boxes (event box list 1), in ascending id order.
     VMonsterSpawnBox* AddMonsterSpawnBox(std::unique_ptr<VMonsterSpawnBox> box);
@@ -239,7 +239,8 @@ private:
     bool ParseMonsterSpawnBox(std::istringstream& words);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
-    uint32_t m_boxChanges = 0;
+    // One count for every manager, so that a manager made in another's place cannot repeat an earlier value.
+    static inline uint32_t s_boxChanges = 0;
     std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;
     std::vector<std::unique_ptr<VEventPoint>> m_eventPoints;
     std::vector<int32_t> m_inside; // ids of the boxes the watched position is in

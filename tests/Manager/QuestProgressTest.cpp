@@ -360,11 +360,11 @@ TEST_F(QuestProgressTest, HuntingQuestsInProgressNameTheirMonstersUntilTheyAreDo
 // a quest counts on toward the same target.
 TEST_F(QuestProgressTest, TheTargetsCountMovesOnlyWhenTheHuntingTargetsChange)
 {
-    uint32_t last = quests.GetQuestTargetChanges();
+    uint32_t last = CQuestMgr::GetQuestTargetChanges();
     const auto moved = [&]
     {
-        const bool changed = quests.GetQuestTargetChanges() != last;
-        last = quests.GetQuestTargetChanges();
+        const bool changed = CQuestMgr::GetQuestTargetChanges() != last;
+        last = CQuestMgr::GetQuestTargetChanges();
         return changed;
     };
     quests.ReceiveQuestAccept(kProgressMain);

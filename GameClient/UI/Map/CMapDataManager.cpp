@@ -277,7 +277,7 @@ bool CMapDataManager::Load(const std::string& name)
         if (std::string_view(child->Value()) == "MapData") ReadEntry(*child, entry);
     }
     m_loadedName = name;
-    ++m_miniMapChanges;
+    ++s_miniMapChanges;
     return true;
 }
 
@@ -285,7 +285,7 @@ void CMapDataManager::Clear()
 {
     m_entries.clear();
     m_miniMapEntry = nullptr;
-    ++m_miniMapChanges;
+    ++s_miniMapChanges;
     m_worldMapEntry = nullptr;
     m_loadedName.clear();
 }
@@ -320,7 +320,7 @@ Scaleform::Render::Point CMapDataManager::WorldToMapPosition(const hkvVec3& posi
 bool CMapDataManager::SetMiniMapData(const MapDataEntry* entry)
 {
     m_miniMapEntry = entry;
-    ++m_miniMapChanges;
+    ++s_miniMapChanges;
     return true;
 }
 

@@ -319,10 +319,10 @@ MiniMapControl_cl::RedrawInputs MiniMapControl_cl::ReadRedrawInputs() const
     inputs.placements = VisPlacementChanges::Get();
     inputs.filings = CObjectMng::GetFilingChanges();
     inputs.monsterRows = CMonster::GetRowChanges();
-    inputs.questTargets = CQuestMgr::GetInstance().GetQuestTargetChanges();
+    inputs.questTargets = CQuestMgr::GetQuestTargetChanges();
     inputs.questMarks = CNpc::GetQuestMarkChanges();
-    inputs.mapData = CMapDataManager::GetInstance().GetMiniMapDataChanges();
-    inputs.eventBoxes = VGamePlugInSceneManager::GetInstance().GetEventBoxChanges();
+    inputs.mapData = CMapDataManager::GetMiniMapDataChanges();
+    inputs.eventBoxes = VGamePlugInSceneManager::GetEventBoxChanges();
     inputs.sectorHost = IMiniMapSectorHost::Get();
     inputs.sectors = inputs.sectorHost ? inputs.sectorHost->GetSectorChanges() : 0;
     if (const CObjectMng* objects = CObjectMng::GetInstance()) inputs.myPlayerId = objects->GetMyPlayerID();
@@ -462,7 +462,7 @@ void MiniMapControl_cl::RefreshMapArea()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     CMapDataManager& maps = CMapDataManager::GetInstance();
-    const AreaAsked asked{me->GetPosition(), maps.GetMiniMapDataChanges()};
+    const AreaAsked asked{me->GetPosition(), CMapDataManager::GetMiniMapDataChanges()};
     if (m_areaAtRest == asked) return;
     const MapDataEntry* entry = maps.FindMapData(asked.position, MapDataEntry::kTopologyMiniMap);
     // The map clip is looked up by name, so it is asked for only when the player has walked into another area.
