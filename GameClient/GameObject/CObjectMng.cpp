@@ -142,6 +142,7 @@ CObjectMng::CObjectMng() : m_internals(std::make_unique<Internals>())
     SetInstance(this);
     // The NPCs the current manager lists are now this one's.
     CNpc::NoteQuestMarkChange();
+    NoteFilingChange();
     Vision::Callbacks.OnWorldDeInit.RegisterCallback(&VLocationSnapshotManager_cl::GetInstance());
 }
 
@@ -159,6 +160,7 @@ CObjectMng::~CObjectMng()
     if (GetInstance() == this) SetInstance(before);
     if (g_instance == this) g_instance = before;
     CNpc::NoteQuestMarkChange();
+    NoteFilingChange();
 }
 
 CObjectMng* CObjectMng::GetInstance()
@@ -222,6 +224,7 @@ CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const cha
 void CObjectMng::FileMyPlayer(CMyPlayer& player)
 {
     m_spMyPlayer = &player;
+    NoteFilingChange();
     CDebugLog::GetInstance()->ShowLog(1, "CObjectMng>> Local player %d(%s)", static_cast<int32_t>(player.GetID()),
                                       player.GetName().c_str());
 }
@@ -231,6 +234,7 @@ void CObjectMng::DestroyMyPlayer()
     if (!m_spMyPlayer) return;
     // The reference held here keeps the player alive until the engine has let it go.
     VSmartPtr<CMyPlayer> player = std::exchange(m_spMyPlayer, nullptr);
+    NoteFilingChange();
     RemoveFromEngine(player.GetPtr());
 }
 
@@ -304,6 +308,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
     if (clearPending) m_listPendingPlayer.clear();
     // Taken out first: a player's Destroy removes its summons and must not change the map being walked.
     const auto players = std::exchange(m_mapPlayer, {});
+    NoteFilingChange();
     for (const auto& [id, player] : players)
     {
         RemoveFromTargetFrame(id);
@@ -349,6 +354,7 @@ void CObjectMng::DestroyAllMonster()
 {
     if (m_mapMonster.empty()) return;
     const auto monsters = std::exchange(m_mapMonster, {});
+    NoteFilingChange();
     for (const auto& [id, monster] : monsters)
     {
         RemoveFromTargetFrame(id);
@@ -385,6 +391,7 @@ void CObjectMng::DestroyAllNpc()
     if (m_mapNpc.empty()) return;
     CNpc::NoteQuestMarkChange();
     const auto npcs = std::exchange(m_mapNpc, {});
+    NoteFilingChange();
     for (const auto& [id, npc] : npcs)
     {
         ForgetDestroyRequest(id);
@@ -409,6 +416,7 @@ void CObjectMng::DestroyAllPersonalShopObject()
 {
     if (m_mapPersonalShopObject.empty()) return;
     const auto stalls = std::exchange(m_mapPersonalShopObject, {});
+    NoteFilingChange();
     for (const auto& [id, stall] : stalls)
     {
         ForgetDestroyRequest(id);
@@ -429,6 +437,7 @@ bool CObjectMng::DestroyInteractiveObject(uint32_t objectId)
 void CObjectMng::DestroyAllInteractiveObjects()
 {
     const auto interactives = std::exchange(m_mapInteractiveObject, {});
+    NoteFilingChange();
     for (const auto& [id, object] : interactives)
     {
         ForgetDestroyRequest(id);

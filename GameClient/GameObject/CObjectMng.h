@@ -67,6 +67,9 @@ public:
     CObjectMng(const CObjectMng&) = delete;
     CObjectMng& operator=(const CObjectMng&) = delete;
     static CObjectMng* GetInstance();
+    // A count of the changes to what the manager files: an object filed or gone, the local player filed or gone, a
+    // manager made or ended; a reader that found an object by its id finds the same while the count stands.
+    static uint32_t GetFilingChanges() { return s_filingChanges; }
     // The local player of the object manager that exists; null without either.
     static CMyPlayer* FindMyPlayer();
     // Cleared when the manager begins to go; the UI sounds fall silent then.
@@ -424,6 +427,7 @@ private:
     {
         const auto found = map.find(id);
         if (found == map.end()) return false;
+        NoteFilingChange();
         // The reference held here keeps the object alive until the engine has let it go. The entry goes
         // first, so that what the object's Destroy removes in turn (its summons) cannot reach it again.
         auto object = found->second;
@@ -431,6 +435,7 @@ private:
         RemoveFromEngine(object.GetPtr());
         return true;
     }
+    static void NoteFilingChange() { ++s_filingChanges; }
     // Out of the engine (Destroy, DeInitFunction) before the map's reference is dropped.
     void RemoveFromEngine(CMover* mover);
     void ForgetDestroyRequest(uint32_t objectId);
@@ -471,6 +476,7 @@ private:
     };
 
     VSmartPtr<CMyPlayer> m_spMyPlayer;
+    static inline uint32_t s_filingChanges = 0;
     std::map<uint32_t, VSmartPtr<CPlayer>> m_mapPlayer;
     std::map<uint32_t, VSmartPtr<CMonster>> m_mapMonster;
     std::map<uint32_t, VSmartPtr<CNpc>> m_mapNpc;

@@ -123,6 +123,7 @@ void CObjectMng::AppendEntity(uint32_t objectId, CMoverEx* entity)
         return;
     }
     const char* event = nullptr;
+    NoteFilingChange();
     if (auto* monster = dynamic_cast<CMonster*>(entity))
         m_mapMonster.emplace(objectId, monster), event = "OnSpawnMonster";
     else if (auto* npc = dynamic_cast<CNpc*>(entity))

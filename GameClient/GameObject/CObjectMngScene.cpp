@@ -112,6 +112,7 @@ void CObjectMng::ResetSceneObjects()
 void CObjectMng::RemoveOtherPlayersForSceneReset()
 {
     const auto players = std::exchange(m_mapPlayer, {});
+    NoteFilingChange();
     for (const auto& [id, player] : players)
     {
         CMySkillList::GetInstance().ForgetMover(player.GetPtr());

@@ -184,6 +184,7 @@ void CObjectMng::DestroyAllSocialItemObject()
     m_vecSocialAction.clear();
     m_dwMySocialItemID = 0;
     const auto items = std::exchange(m_mapSocialItemObject, {});
+    NoteFilingChange();
     for (const auto& [id, item] : items)
     {
         ForgetDestroyRequest(id);
@@ -225,6 +226,7 @@ CGachaEffectObject* CObjectMng::GetGachaEffectObject(uint32_t objectId) const
 void CObjectMng::DestroyAllGachaEffectObject()
 {
     const auto displays = std::exchange(m_mapGachaEffectObject, {});
+    NoteFilingChange();
     for (const auto& [id, display] : displays)
     {
         ForgetDestroyRequest(id);

@@ -165,8 +165,7 @@ void CQuestMgr::Release()
     m_completedChapters.clear();
     m_completedEpisodes.clear();
     m_completedEpisodeSet.clear();
-    m_monsterTargets.clear();
-    m_monsterGroupTargets.clear();
+    SetQuestTargets({}, {});
     m_newEpisodes.RemoveAll();
     m_inProgress.RemoveAll();
     m_quests.RemoveAll();
@@ -871,8 +870,7 @@ void CQuestMgr::ClearQuestData()
     m_inProgress.RemoveAll();
     m_quests.RemoveAll();
     m_episodes.RemoveAll();
-    m_monsterTargets.clear();
-    m_monsterGroupTargets.clear();
+    SetQuestTargets({}, {});
     SetPlayerLevel(m_playerLevel);
     SetDirty(kDirtyNpcIcons | kDirtyNpcMarks);
     if (m_uiHost) m_uiHost->RefreshQuestTracker();
@@ -967,8 +965,8 @@ void CQuestMgr::RefreshPortals() const
 
 void CQuestMgr::RebuildQuestTargets()
 {
-    m_monsterTargets.clear();
-    m_monsterGroupTargets.clear();
+    std::set<uint32_t> monsters;
+    std::set<uint32_t> groups;
     m_inProgress.ForEach(
         [&](uint32_t, EpisodeInfo* episode)
         {
@@ -976,11 +974,19 @@ void CQuestMgr::RebuildQuestTargets()
             for (const auto& quest : episode->quests)
             {
                 if (!quest || !IsQuestOpen(*quest) || quest->record->questKind != kQuestHuntKind) continue;
-                if (quest->record->targetKind == kQuestMonsterTarget) m_monsterTargets.insert(quest->record->targetId);
-                if (quest->record->targetKind == kQuestMonsterGroupTarget)
-                    m_monsterGroupTargets.insert(quest->record->targetId);
+                if (quest->record->targetKind == kQuestMonsterTarget) monsters.insert(quest->record->targetId);
+                if (quest->record->targetKind == kQuestMonsterGroupTarget) groups.insert(quest->record->targetId);
             }
         });
+    SetQuestTargets(std::move(monsters), std::move(groups));
+}
+
+void CQuestMgr::SetQuestTargets(std::set<uint32_t> monsters, std::set<uint32_t> groups)
+{
+    if (monsters == m_monsterTargets && groups == m_monsterGroupTargets) return;
+    m_monsterTargets = std::move(monsters);
+    m_monsterGroupTargets = std::move(groups);
+    ++s_questTargetChanges;
 }
 
 bool CQuestMgr::IsQuestTargetObject(const tb_Monster* row) const

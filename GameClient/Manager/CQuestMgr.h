@@ -135,6 +135,9 @@ public:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     void RebuildQuestTargets();
     bool IsQuestTargetObject(const tb_Monster* row) const;
+    // A count of the changes to the monsters and groups the hunting quests target, so that a reader of
+    // IsQuestTargetObject can tell that every answer stands.
+    static uint32_t GetQuestTargetChanges() { return s_questTargetChanges; }
     void RefreshMonsterQuestMarks();
     uint32_t GetDirtyBits() const { return m_dirtyBits; }
     void SetDirty(uint32_t bits) { m_dirtyBits |= bits; }
@@ -186,8 +189,12 @@ private:
     std::vector<uint32_t> m_completedEpisodes;
     // The completed episodes again, for the look-ups of the availability rules.
     std::unordered_set<uint32_t> m_completedEpisodeSet;
+    // Only when either set changes is the count bumped.
+    void SetQuestTargets(std::set<uint32_t> monsters, std::set<uint32_t> groups);
     std::set<uint32_t> m_monsterTargets;
     std::set<uint32_t> m_monsterGroupTargets;
+    // One count for every manager, so that a manager made in another's place cannot repeat an earlier value.
+    static inline uint32_t s_questTargetChanges = 0;
     IntHashMap<std::unique_ptr<EpisodeInfo>> m_episodes;
     IntHashMap<EpisodeInfo*> m_newEpisodes;
     IntHashMap<EpisodeInfo*> m_inProgress;

@@ -40,6 +40,7 @@ void SectorHandler::InitSectors()
                                       world.m_layerCode, static_cast<int32_t>(m_sectors.size()));
     m_previous = -1;
     m_current = -1;
+    ++s_changes;
     m_initialised = true;
 }
 
@@ -62,6 +63,7 @@ void SectorHandler::ForgetSectors()
     m_sectors.clear();
     m_previous = -1;
     m_current = -1;
+    ++s_changes;
 }
 
 void SectorHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
@@ -89,6 +91,7 @@ void SectorHandler::Update()
     }
     m_previous = m_current;
     m_current = next;
+    ++s_changes;
     if (m_current != -1)
     {
         SectorEntry& entered = m_sectors[static_cast<size_t>(m_current)];

@@ -51,6 +51,8 @@ public:
     // The sector-event callback (GameCallbacks::OnSectorEvent), and the box its left events carry.
     VisCallback_cl& GetSectorEventCallback() override;
     VEventBox* GetLeftSectorBox(const IVisCallbackDataObject_cl& data) const override;
+    // Bumped where the sectors are read or forgotten and where the player walks into another one (or out of all).
+    uint32_t GetSectorChanges() const override { return s_changes; }
     // Marks the first sector of the current layer that holds the position as a boss sector.
     void CheckBossSector(const hkvVec3& position);
     // A boss created by the object manager: its sector is marked, and standing in a boss sector starts the boss
@@ -80,4 +82,6 @@ private:
     // Indices into the list; -1 for none.
     int32_t m_previous = -1;
     int32_t m_current = -1;
+    // One count for every handler, so that a handler made in another's place cannot repeat an earlier value.
+    static inline uint32_t s_changes = 0;
 };

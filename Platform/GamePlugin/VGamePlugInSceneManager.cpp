@@ -320,14 +320,14 @@ VEventPoint* VGamePlugInSceneManager::SearchEventPointID(int32_t id) const
 VEventBox* VGamePlugInSceneManager::AddEventBox(std::unique_ptr<VEventBox> box)
 {
     m_boxes.push_back(std::move(box));
-    ++m_boxListChanges;
+    ++s_boxListChanges;
     return m_boxes.back().get();
 }
 
 void VGamePlugInSceneManager::ClearEventBoxes()
 {
     m_boxes.clear();
-    ++m_boxListChanges;
+    ++s_boxListChanges;
     m_inside.clear();
 }
 

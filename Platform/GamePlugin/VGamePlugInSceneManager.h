@@ -80,9 +80,10 @@ public:
 
     VEventBox* AddEventBox(std::unique_ptr<VEventBox> box);
     void ClearEventBoxes();
-    // A count of the boxes added and of the clearings of the list: a box found before is still the one its id
-    // finds while the count stands.
-    uint32_t GetBoxListChanges() const { return m_boxListChanges; }
+    // A count of the boxes added and of the clearings of the list, one for every manager so that a manager made in
+    // another's place cannot repeat an earlier value: a box found before is still the one its id finds while the
+    // count stands.
+    static uint32_t GetBoxListChanges() { return s_boxListChanges; }
     // The boxes of one box type in ascending id order.
     std::vector<VEventBox*> GetSortedEventBoxes(int32_t type) const;
     VEventBox* FindEventBox(int32_t id) const;
@@ -239,7 +240,7 @@ private:
     bool ParseMonsterSpawnBox(std::istringstream& words);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
-    uint32_t m_boxListChanges = 0;
+    static inline uint32_t s_boxListChanges = 0;
     std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;
     std::vector<std::unique_ptr<VEventPoint>> m_eventPoints;
     std::vector<int32_t> m_inside; // ids of the boxes the watched position is in

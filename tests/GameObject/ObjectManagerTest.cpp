@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,41 @@ TEST_F(ObjectManagerTest, TheLocalPlayerSuspendsMessagesFromTheStartToTheEndOfAS
     objects.DestroyMyPlayer();
     Vision::Game.FreeRemovedEntities();
     EXPECT_EQ(Vision::Callbacks.OnBeforeSceneLoaded.GetCallbackCount(), 0) << "a player that is gone hears nothing";
+}
+
+// A reader that found objects by their ids keeps the filing count beside them: every way an object is filed or
+// goes, and a manager made or ended, moves it.
+TEST_F(ObjectManagerTest, EveryFilingOrRemovalMovesTheFilingCount)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> change;
+    } cases[] = {
+        {"a monster filed", [] {}, [&] { AddMonster(90); }},
+        {"a monster removed", [] {}, [&] { objects.DestroyMonster(90); }},
+        {"a player filed", [] {}, [&] { objects.CreateOutGamePlayer(hkvVec3(), u"Other", 1, 91); }},
+        {"a player removed", [] {}, [&] { objects.DestroyPlayer(91); }},
+        {"the monsters cleared", [&] { AddMonster(92); }, [&] { objects.DestroyAllMonster(); }},
+        {"the players cleared", [&] { objects.CreateOutGamePlayer(hkvVec3(), u"Other", 1, 93); },
+         [&] { objects.DestroyAllPlayer(true); }},
+        {"the local player filed", [] {}, [&] { objects.CreateStandAlonePlayer(hkvVec3(), "Me"); }},
+        {"the local player removed", [] {}, [&] { objects.DestroyMyPlayer(); }},
+        {"a manager made and ended", [] {}, [] { CObjectMng other; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.before();
+        const uint32_t before = CObjectMng::GetFilingChanges();
+        c.change();
+        EXPECT_NE(CObjectMng::GetFilingChanges(), before);
+    }
+    const uint32_t atRest = CObjectMng::GetFilingChanges();
+    objects.GetMoverObject(90);
+    objects.Update(0.1f);
+    EXPECT_EQ(CObjectMng::GetFilingChanges(), atRest) << "looking up and stepping file nothing";
 }
 
 TEST_F(ObjectManagerTest, AMonsterIdPrefixSitsAboveBit29)

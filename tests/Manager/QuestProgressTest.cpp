@@ -356,6 +356,29 @@ TEST_F(QuestProgressTest, HuntingQuestsInProgressNameTheirMonstersUntilTheyAreDo
     EXPECT_FALSE(quests.IsQuestTargetObject(nullptr));
 }
 
+// A reader of the targets keeps their count beside its answers: it moves when a target comes or goes, not when
+// a quest counts on toward the same target.
+TEST_F(QuestProgressTest, TheTargetsCountMovesOnlyWhenTheHuntingTargetsChange)
+{
+    uint32_t last = CQuestMgr::GetQuestTargetChanges();
+    const auto moved = [&]
+    {
+        const bool changed = CQuestMgr::GetQuestTargetChanges() != last;
+        last = CQuestMgr::GetQuestTargetChanges();
+        return changed;
+    };
+    quests.ReceiveQuestAccept(kProgressMain);
+    EXPECT_TRUE(moved()) << "7101 named";
+    quests.SetConditionInfo(101, 2);
+    EXPECT_FALSE(moved()) << "still 7101";
+    quests.SetConditionInfo(101, 3);
+    EXPECT_TRUE(moved()) << "7102 in its place";
+    quests.ClearQuestData();
+    EXPECT_TRUE(moved()) << "none";
+    quests.ClearQuestData();
+    EXPECT_FALSE(moved()) << "none again";
+}
+
 TEST_F(QuestProgressTest, ChangesDuringLoadingAreServedByOneRefreshOnceThePlaySceneIsReady)
 {
     quests.ReceiveQuestAccept(kProgressMain);

@@ -59,6 +59,7 @@ CMonster::~CMonster() = default;
 
 void CMonster::InitFromTable(const tb_Monster* row)
 {
+    if (row != m_pRow) ++s_rowChanges;
     m_pRow = row;
     if (!row) return;
     constexpr float kFullPercent = 100.0f;

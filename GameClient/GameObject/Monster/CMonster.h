@@ -49,6 +49,8 @@ public:
     // In the local simulation a monster with a row takes fixed test stats (300 hit points).
     void ApplyTestStats();
     const tb_Monster* GetRow() const { return m_pRow; }
+    // A count of the rows set on any monster, so that a reader of GetRow can tell that every answer stands.
+    static uint32_t GetRowChanges() { return s_rowChanges; }
     // 0 without a row.
     uint8_t GetMonsterKind() const;
     // Lock-on and the aim take only a monster whose row marks it targetable; without a row, none.
@@ -407,6 +409,7 @@ private:
     void SnapToGround();
 
     const tb_Monster* m_pRow = nullptr;
+    static inline uint32_t s_rowChanges = 0;
     uint16_t m_targetPlateValue = 0;
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;

@@ -149,8 +149,7 @@ void CInteractiveObject::UpdateInteraction()
 void CInteractiveObject::UpdateInteraction(const VInterActionBox& box)
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    const uint32_t boxes = scene.GetBoxListChanges();
+    const uint32_t boxes = VGamePlugInSceneManager::GetBoxListChanges();
     if (me && m_state != kHidden)
     {
         m_distance = (me->GetPosition() - box.GetPosition()).getLength();
@@ -160,7 +159,7 @@ void CInteractiveObject::UpdateInteraction(const VInterActionBox& box)
             StepState();
     }
     // A step may let the box go (the scene's boxes are cleared): it is looked up again after a change of the list.
-    if (scene.GetBoxListChanges() == boxes)
+    if (VGamePlugInSceneManager::GetBoxListChanges() == boxes)
         UpdateTraceBox(box);
     else if (const VInterActionBox* kept = GetBox())
         UpdateTraceBox(*kept);

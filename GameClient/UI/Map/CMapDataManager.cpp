@@ -277,6 +277,7 @@ bool CMapDataManager::Load(const std::string& name)
         if (std::string_view(child->Value()) == "MapData") ReadEntry(*child, entry);
     }
     m_loadedName = name;
+    ++s_miniMapChanges;
     return true;
 }
 
@@ -284,6 +285,7 @@ void CMapDataManager::Clear()
 {
     m_entries.clear();
     m_miniMapEntry = nullptr;
+    ++s_miniMapChanges;
     m_worldMapEntry = nullptr;
     m_loadedName.clear();
 }
@@ -318,6 +320,7 @@ Scaleform::Render::Point CMapDataManager::WorldToMapPosition(const hkvVec3& posi
 bool CMapDataManager::SetMiniMapData(const MapDataEntry* entry)
 {
     m_miniMapEntry = entry;
+    ++s_miniMapChanges;
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     bool SetMiniMapData(const MapDataEntry* entry);
     bool SetWorldMapData(const MapDataEntry* entry);
     const MapDataEntry* GetMiniMapData() const { return m_miniMapEntry; }
+    // A count of the changes to the entries (loaded or gone) and to the current minimap entry, so that a reader of
+    // FindMapData or of WorldToMapPosition on the minimap can tell that every answer stands.
+    static uint32_t GetMiniMapDataChanges() { return s_miniMapChanges; }
     const MapDataEntry* GetWorldMapData() const { return m_worldMapEntry; }
     // The world extent of the current minimap picture, (0, 0) without one.
     Scaleform::Render::Point GetMiniMapWorldSize() const;
@@ -70,6 +73,8 @@ public:
 private:
     std::vector<std::unique_ptr<MapDataEntry>> m_entries;
     const MapDataEntry* m_miniMapEntry = nullptr;
+    // One count for every manager, so that a manager made in another's place cannot repeat an earlier value.
+    static inline uint32_t s_miniMapChanges = 0;
     const MapDataEntry* m_worldMapEntry = nullptr;
     std::string m_loadedName;
 };

@@ -22,6 +22,9 @@ public:
     virtual VisCallback_cl& GetSectorEventCallback() = 0;
     // The box of the sector that an event of that callback says the player has left; null for any other event.
     virtual VEventBox* GetLeftSectorBox(const IVisCallbackDataObject_cl& data) const = 0;
+    // A count of the changes to the sectors read and to the one the player stands in, so that a reader of the
+    // answers above can tell that they stand.
+    virtual uint32_t GetSectorChanges() const = 0;
 
     static void Install(IMiniMapSectorHost* host);
     static IMiniMapSectorHost* Get();

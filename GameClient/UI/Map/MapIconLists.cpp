@@ -43,7 +43,7 @@ bool MapIconLists::Add(int32_t layer, uint32_t objectId)
     Layer* found = FindLayer(layer);
     if (!found || found->entities.FindById(objectId)) return false;
     found->entities.Add(m_maker(layer, objectId));
-    ++found->changes;
+    NoteChange(*found);
     return true;
 }
 
@@ -52,7 +52,7 @@ bool MapIconLists::Append(int32_t layer, std::unique_ptr<VUserInterfaceMapEntity
     Layer* found = FindLayer(layer);
     if (!found || !entity) return false;
     found->entities.Add(std::move(entity));
-    ++found->changes;
+    NoteChange(*found);
     return true;
 }
 
@@ -62,7 +62,7 @@ void MapIconLists::SetFrame(int32_t layer, uint32_t objectId, int32_t frame)
     VUserInterfaceMapEntity* entity = found ? found->entities.FindById(objectId) : nullptr;
     if (!entity || entity->m_frame == frame) return;
     entity->m_frame = frame;
-    ++found->changes;
+    NoteChange(*found);
 }
 
 int32_t MapIconLists::GetFrame(int32_t layer, uint32_t objectId) const
@@ -77,7 +77,7 @@ void MapIconLists::SetLabel(int32_t layer, uint32_t objectId, std::u16string lab
     VUserInterfaceMapEntity* entity = found ? found->entities.FindById(objectId) : nullptr;
     if (!entity) return;
     entity->m_label = std::move(label);
-    ++found->changes;
+    NoteChange(*found);
 }
 
 std::u16string MapIconLists::GetLabel(int32_t layer, uint32_t objectId) const
@@ -91,7 +91,7 @@ void MapIconLists::Remove(int32_t layer, uint32_t objectId)
     Layer* found = FindLayer(layer);
     if (!found || !found->entities.FindById(objectId)) return;
     found->entities.RemoveById(objectId);
-    ++found->changes;
+    NoteChange(*found);
 }
 
 void MapIconLists::Clear(int32_t layer)
@@ -99,7 +99,7 @@ void MapIconLists::Clear(int32_t layer)
     Layer* found = FindLayer(layer);
     if (!found || found->entities.GetCount() == 0) return;
     found->entities.DeleteAll();
-    ++found->changes;
+    NoteChange(*found);
 }
 
 bool MapIconLists::Contains(int32_t layer, uint32_t objectId) const
@@ -114,4 +114,10 @@ std::vector<uint32_t> MapIconLists::GetIds(int32_t layer) const
         for (const auto& entity : *entities)
             ids.push_back(entity->m_id);
     return ids;
+}
+
+void MapIconLists::NoteChange(Layer& layer)
+{
+    ++layer.changes;
+    ++m_changes;
 }

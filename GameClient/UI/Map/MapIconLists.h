@@ -62,6 +62,8 @@ public:
     // A count of the layer's changes through these lists (an icon added or gone, a frame or a label set), so that a
     // view can tell that a layer is as it left it; 0 for a layer that is not shown.
     uint32_t GetChangeCount(int32_t layer) const;
+    // The same over every layer.
+    uint32_t GetTotalChangeCount() const { return m_changes; }
 
 private:
     struct Layer
@@ -72,7 +74,9 @@ private:
     // The shown layer's entry; null for another layer.
     Layer* FindLayer(int32_t layer);
     const Layer* FindLayer(int32_t layer) const;
+    void NoteChange(Layer& layer);
 
     std::map<int32_t, Layer> m_layers;
+    uint32_t m_changes = 0;
     EntityMaker m_maker;
 };

@@ -11,8 +11,11 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -39,9 +42,11 @@
 #include "GameClient/UI/Map/VUserInterfaceMapIconPlayer.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconPortalFlag.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -214,6 +219,7 @@ const VUserInterfaceMapIconCache* MiniMapControl_cl::GetIconCache(int32_t layer)
 
 void MiniMapControl_cl::CreateIconCaches()
 {
+    m_drawnWith.reset();
     const VScaleformValue map = GetMovieValue(kMapClip);
     for (const IconLayerRow& row : kIconLayers)
     {
@@ -233,6 +239,7 @@ void MiniMapControl_cl::CreateIconCaches()
 // The caches go first, then every clip they attached, named symbol + n, until the first missing number.
 void MiniMapControl_cl::DestroyIconCaches()
 {
+    m_drawnWith.reset();
     for (auto& cache : m_iconCaches)
         cache.reset();
     if (!HasMovieValue(kMapClip)) return;
@@ -272,6 +279,7 @@ void MiniMapControl_cl::RefreshView()
     const float now = Vision::GetTimer()->GetTime();
     const bool redraw = !(center == m_center) || heading != m_playerHeading || cameraYaw != m_cameraYaw ||
                         m_redrawRequested || now > m_lastRedrawTime + kRedrawInterval;
+    const bool requested = m_redrawRequested;
     m_center = center;
     m_playerHeading = heading;
     m_cameraYaw = cameraYaw;
@@ -282,9 +290,45 @@ void MiniMapControl_cl::RefreshView()
     m_viewMatrix = Scaleform::Render::Matrix2x4::Translation(-m_center.x, -m_center.y);
     if (!m_compassLocked)
         m_viewMatrix.Append(Scaleform::Render::Matrix2x4::Rotation(m_cameraYaw * kDegreesToRadians));
+    if (requested) m_drawnWith.reset();
+    RunUncountedCollections();
+    if (m_drawnWith && *m_drawnWith == ReadRedrawInputs()) return TurnClips();
+    Redraw();
+}
+
+// What the redraw changes of its own inputs (the icons it adds and drops, the collections) is read after it, so
+// that the next redraw compares with what it would find. A redraw that read anything without a count leaves
+// nothing to compare with, and so does one that could not give every entity its icon (it logs and tries again).
+void MiniMapControl_cl::Redraw()
+{
+    m_readUncounted = false;
     RefreshLayers();
     TurnClips();
-    DriveIconCaches();
+    const bool allDrawn = DriveIconCaches();
+    if (m_readUncounted || !allDrawn)
+        m_drawnWith.reset();
+    else
+        m_drawnWith = ReadRedrawInputs();
+}
+
+MiniMapControl_cl::RedrawInputs MiniMapControl_cl::ReadRedrawInputs() const
+{
+    RedrawInputs inputs{m_center, m_playerHeading, m_cameraYaw, m_mapScale, m_registeredRadius, m_compassLocked,
+                        m_layerShown};
+    inputs.layerChanges = m_icons.GetTotalChangeCount();
+    inputs.placements = VisPlacementChanges::Get();
+    inputs.filings = CObjectMng::GetFilingChanges();
+    inputs.monsterRows = CMonster::GetRowChanges();
+    inputs.questTargets = CQuestMgr::GetQuestTargetChanges();
+    inputs.questMarks = CNpc::GetQuestMarkChanges();
+    inputs.mapData = CMapDataManager::GetMiniMapDataChanges();
+    inputs.eventBoxes = VGamePlugInSceneManager::GetBoxListChanges();
+    inputs.sectorHost = IMiniMapSectorHost::Get();
+    inputs.sectors = inputs.sectorHost ? inputs.sectorHost->GetSectorChanges() : 0;
+    if (const CObjectMng* objects = CObjectMng::GetInstance()) inputs.myPlayerId = objects->GetMyPlayerID();
+    inputs.worldKind = GameWorldManager::s_currentWorldKind;
+    inputs.mazeKind = WorldResourceHandler::GetInstance().GetMazeKind();
+    return inputs;
 }
 
 // The player's arrow, the view cone and the compass turn; the picture moves under the player, scaled, and turns
@@ -313,17 +357,20 @@ void MiniMapControl_cl::TurnClips()
 
 // One timer value for every cache, in the layer order, the edge arrows last. The portals' cache is always handed
 // its requests, which are none while its layer is off.
-void MiniMapControl_cl::DriveIconCaches()
+bool MiniMapControl_cl::DriveIconCaches()
 {
     const uint64_t now = VGLGetTimer();
+    bool allDrawn = true;
     for (const int32_t layer : kRefreshOrder)
     {
         VUserInterfaceMapIconCache* cache = m_iconCaches[static_cast<size_t>(layer)].get();
         if (!cache) continue;
         cache->Update(now);
-        if (layer == MapIconLayer_Portal || IsLayerShown(layer)) cache->SyncEntities(*this, RequestsOf(layer));
+        if (layer == MapIconLayer_Portal || IsLayerShown(layer))
+            allDrawn = cache->SyncEntities(*this, RequestsOf(layer)) && allDrawn;
         cache->ReleaseUnused();
     }
+    return allDrawn;
 }
 
 const MapIconRequests& MiniMapControl_cl::GetLayerRequests(int32_t layer) const
@@ -415,9 +462,15 @@ void MiniMapControl_cl::RefreshMapArea()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     CMapDataManager& maps = CMapDataManager::GetInstance();
-    const MapDataEntry* entry = maps.FindMapData(me->GetPosition(), MapDataEntry::kTopologyMiniMap);
+    const AreaAsked asked{me->GetPosition(), CMapDataManager::GetMiniMapDataChanges()};
+    if (m_areaAtRest == asked) return;
+    const MapDataEntry* entry = maps.FindMapData(asked.position, MapDataEntry::kTopologyMiniMap);
     // The map clip is looked up by name, so it is asked for only when the player has walked into another area.
-    if (!entry || entry == maps.GetMiniMapData()) return;
+    if (!entry || entry == maps.GetMiniMapData())
+    {
+        m_areaAtRest = asked;
+        return;
+    }
     if (!HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
     LoadPicture(*entry);
     maps.SetMiniMapData(entry);

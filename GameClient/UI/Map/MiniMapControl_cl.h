@@ -22,11 +22,13 @@
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
 #include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/hkvVec3.h"
 
 struct tb_Maze_Info;
 struct MapDataEntry;
 struct STChannelListInfo;
 class VUserInterfaceMapIconCache;
+class IMiniMapSectorHost;
 
 class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>,
                           public VUserInterfaceMapViewBase,
@@ -88,7 +90,8 @@ public:
     static bool IsMazeLoaded();
     // The id of the district or maze loaded.
     static int32_t CurrentWorldId();
-    // Every frame: the minimap picture follows the player into the entry whose box holds it.
+    // Every frame: the minimap picture follows the player into the entry whose box holds it; while neither the
+    // player nor the map data moved since it found nothing to do, it does not look.
     void RefreshMapArea();
     // The frame shows the current district's or maze's name, and the channel menu is judged again.
     void SetMapName();
@@ -195,13 +198,49 @@ private:
     void CreateIconCaches();
     void DestroyIconCaches();
     // The centre, the radius and the transform of the view, then, when anything changed, the layers' requests,
-    // the clips turned and every cache driven with its layer's requests.
+    // the clips turned and every cache driven with its layer's requests. A redraw that finds what the last one read
+    // as it left it would draw the same icons, and only turns the clips.
     void RefreshView();
+    // Everything a redraw reads that keeps a count where it is set, or that is read here at once.
+    struct RedrawInputs
+    {
+        Scaleform::Render::Point center;
+        float heading = 0.0f;
+        float cameraYaw = 0.0f;
+        float mapScale = 0.0f;
+        float registeredRadius = 0.0f;
+        bool compassLocked = false;
+        std::array<bool, kLayerCount> layerShown{};
+        uint32_t layerChanges = 0;
+        // Positions, visibility and presence in the engine; what the object manager files; the monsters' rows; the
+        // hunting quests' targets; the NPCs' quest marks; the current minimap entry; the scene's event boxes; the
+        // maze's sectors, through the host installed.
+        uint32_t placements = 0;
+        uint32_t filings = 0;
+        uint32_t monsterRows = 0;
+        uint32_t questTargets = 0;
+        uint32_t questMarks = 0;
+        uint32_t mapData = 0;
+        uint32_t eventBoxes = 0;
+        const IMiniMapSectorHost* sectorHost = nullptr;
+        uint32_t sectors = 0;
+        // The object manager finds the local player by its id, which is set after it is filed.
+        uint32_t myPlayerId = 0;
+        int32_t worldKind = 0;
+        uint8_t mazeKind = 0;
+        bool operator==(const RedrawInputs&) const = default;
+    };
+    RedrawInputs ReadRedrawInputs() const;
+    // The collections whose inputs keep no count run at every due redraw; what they change shows in the icon lists'
+    // count.
+    void RunUncountedCollections();
+    void Redraw();
     void ReadMapClips();
     void LoadPicture(const MapDataEntry& entry) const;
     // Only when the clips last turned with other numbers, or not since they were read.
     void TurnClips();
-    void DriveIconCaches();
+    // False when an entity could not be given an icon.
+    bool DriveIconCaches();
     // The layer refresh: each shown layer's entities as requests, things outside the view at its edge with
     // an arrow where the layer has arrows.
     void RefreshLayers();
@@ -214,11 +253,17 @@ private:
         bool (MiniMapControl_cl::*collect)(const VUserInterfaceMapEntity&) const = nullptr;
         // The layer's final rule, after the first placement (whose result it is told) of each entity.
         void (MiniMapControl_cl::*finalRule)(VUserInterfaceMapEntity&, int32_t layer, bool inView) = nullptr;
+        // The layer reads what keeps no count of its changes (the party's and the force's members, a member's state
+        // and name on its icon, a social item's id), so that a redraw over any of its entities is due again at the
+        // next refresh.
+        bool readsUncounted = false;
     };
     bool IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const;
     // In a maze whose things are parted by sectors: a mover only in the player's sector, a portal or a spawn box
     // by the maze's kind; everything outside mazes.
-    static bool IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer);
+    bool IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer);
+    // A live mover shows while it is visible or only hidden by the visibility limit.
+    bool IsMinimapEligible(const VUserInterfaceMapEntity& entity);
     void CollectLeagueMembers();
     // In a maze: an interaction object whose row is of kind 1 or 2, or whose box is done, has no flag; every other
     // one has one.
@@ -286,6 +331,18 @@ private:
         bool operator==(const TurnedWith&) const = default;
     };
     std::optional<TurnedWith> m_turnedWith;
+    // Where the player stood, and the map data's count, when the area last asked for nothing to be done.
+    struct AreaAsked
+    {
+        hkvVec3 position;
+        uint32_t mapData = 0;
+        bool operator==(const AreaAsked&) const = default;
+    };
+    std::optional<AreaAsked> m_areaAtRest;
+    // What the last redraw read; none when it read something that keeps no count, or since the caches were made
+    // or went.
+    std::optional<RedrawInputs> m_drawnWith;
+    bool m_readUncounted = false;
     Scaleform::Render::Point m_center;
     float m_viewRadius = 0.0f;
     float m_playerHeading = 0.0f;

@@ -78,14 +78,6 @@ bool MinimapKeepsArrow(int32_t frame)
     return frame == 3 || frame == 9 || frame == 11;
 }
 
-// A live mover shows while it is visible or only hidden by the visibility limit.
-bool IsMinimapEligible(const VUserInterfaceMapEntity& entity)
-{
-    const CMover* mover = entity.FindObject().mover;
-    if (!mover) return true;
-    return mover->GetVisibleBitmask() != 0 || mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0;
-}
-
 // The open mazes (kinds 5 and 11) are not parted by sectors; in mazes of kinds 2 and 8 a portal shows in the sector
 // whose box holds it, in the others only as the sector's own portal.
 bool IsMinimapOpenMaze(uint8_t kind)
@@ -171,9 +163,8 @@ void MiniMapControl_cl::RefreshLayers()
     if (!CObjectMng::FindMyPlayer()) return;
     const bool maze = IsMazeLoaded();
     BuildLayer(MapIconLayer_Monster, {true, true, 0, nullptr, &MiniMapControl_cl::ApplyMonsterRules});
-    BuildLayer(MapIconLayer_Party, {false, true, 0, &MiniMapControl_cl::IsShownPartyEntity});
-    if (IsLayerShown(MapIconLayer_League)) CollectLeagueMembers();
-    BuildLayer(MapIconLayer_League, {false, true, 0});
+    BuildLayer(MapIconLayer_Party, {false, true, 0, &MiniMapControl_cl::IsShownPartyEntity, nullptr, true});
+    BuildLayer(MapIconLayer_League, {false, true, 0, nullptr, nullptr, true});
     BuildLayer(MapIconLayer_Npc, {false, false, 0});
     BuildLayer(MapIconLayer_NpcProtect, {false, false, 0});
     if (maze)
@@ -188,26 +179,47 @@ void MiniMapControl_cl::RefreshLayers()
         BuildLayer(layer, {false, true, MapIconLayer_Npc, nullptr, &MiniMapControl_cl::ApplyQuestTargetRules});
     }
     BuildLayer(MapIconLayer_Spawn, {false, true, 0});
-    if (maze && IsLayerShown(MapIconLayer_QuestObject)) CollectQuestObjects();
     BuildLayer(MapIconLayer_QuestObject, {false, true, 0});
     if (!maze)
     {
         BuildLayer(MapIconLayer_QuestLink, {false, true, MapIconLayer_Portal});
-        BuildLayer(MapIconLayer_Social, {false, false, 0});
+        BuildLayer(MapIconLayer_Social, {false, false, 0, nullptr, nullptr, true});
     }
+}
+
+// Neither collection reads what the layers' placement changes, nor does the placement read what they collect
+// before it, so they run ahead of it.
+void MiniMapControl_cl::RunUncountedCollections()
+{
+    if (!CObjectMng::FindMyPlayer()) return;
+    if (IsLayerShown(MapIconLayer_League)) CollectLeagueMembers();
+    if (IsMazeLoaded() && IsLayerShown(MapIconLayer_QuestObject)) CollectQuestObjects();
 }
 
 void MiniMapControl_cl::BuildLayer(int32_t layer, const Placement& placement)
 {
     const MapEntityList* entities = m_icons.GetEntities(layer);
     if (!entities || !IsLayerShown(layer)) return;
+    if (placement.readsUncounted && entities->GetCount() != 0) m_readUncounted = true;
     for (const auto& entity : *entities)
     {
+        // An entity whose id named nothing when it was made looks for an event box of its id as well, and the
+        // scene's boxes keep no count of their changes.
+        if (entity->m_kind == VUserInterfaceMapEntity::kKindNothing) m_readUncounted = true;
         if (!IsMinimapEligible(*entity) || !IsInPlayersSector(*entity, layer)) continue;
         if (placement.collect && !(this->*placement.collect)(*entity)) continue;
         const bool inView = PlaceEntity(*entity, layer, placement);
         if (placement.finalRule) (this->*placement.finalRule)(*entity, layer, inView);
     }
+}
+
+// The visibility is counted with the placements; the visibility limit, read only for a hidden mover, is not.
+bool MiniMapControl_cl::IsMinimapEligible(const VUserInterfaceMapEntity& entity)
+{
+    const CMover* mover = entity.FindObject().mover;
+    if (!mover || mover->GetVisibleBitmask() != 0) return true;
+    m_readUncounted = true;
+    return mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0;
 }
 
 bool MiniMapControl_cl::IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer)
@@ -313,6 +325,7 @@ void MiniMapControl_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
         if (!left->IsInside(portal->GetPosition())) continue;
         entity->m_frame = kPortalIntoPlayersSectorFrame;
         portal->SetEffectType(kPortalEffectOn);
+        m_drawnWith.reset();
     }
 }
 

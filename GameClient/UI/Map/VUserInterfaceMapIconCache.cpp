@@ -78,8 +78,9 @@ void VUserInterfaceMapIconCache::AdvanceFades(uint64_t now)
     m_lastTime = now;
 }
 
-void VUserInterfaceMapIconCache::SyncEntities(const VUserInterfaceMapViewBase& view, const MapIconRequests& requests)
+bool VUserInterfaceMapIconCache::SyncEntities(const VUserInterfaceMapViewBase& view, const MapIconRequests& requests)
 {
+    bool allDrawn = true;
     for (const MapIconRequest& request : requests)
     {
         VUserInterfaceMapEntity* entity = request.entity;
@@ -93,11 +94,16 @@ void VUserInterfaceMapIconCache::SyncEntities(const VUserInterfaceMapViewBase& v
         {
             icon = AcquireIcon();
             // No clip could be attached: this entity is not drawn on this refresh.
-            if (!icon) continue;
+            if (!icon)
+            {
+                allDrawn = false;
+                continue;
+            }
             icon->LinkEntity(entity);
         }
         icon->Update(view, *entity, request.value);
     }
+    return allDrawn;
 }
 
 void VUserInterfaceMapIconCache::ReleaseUnused()

@@ -44,7 +44,8 @@ public:
 
     // The three steps of a refresh, in this order; `now` is the engine's 64-bit timer value.
     void Update(uint64_t now);
-    void SyncEntities(const VUserInterfaceMapViewBase& view, const MapIconRequests& requests);
+    // False when an entity could not be given an icon (and so is not drawn on this refresh).
+    bool SyncEntities(const VUserInterfaceMapViewBase& view, const MapIconRequests& requests);
     void ReleaseUnused();
     // Deletes every icon and the factory; the clips stay in the movie. The destructor does it when not done.
     void Destroy();

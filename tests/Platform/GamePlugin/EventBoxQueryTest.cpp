@@ -84,7 +84,6 @@ TEST(EventBoxPlacementTest, MovingTheObjectMovesItsArea)
 // moves the count, and a look-up does not.
 TEST_F(EventBoxQueryTest, TheBoxListsCountMovesWithEveryChangeOfTheList)
 {
-    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     struct Case
     {
         const char* what;
@@ -102,9 +101,9 @@ TEST_F(EventBoxQueryTest, TheBoxListsCountMovesWithEveryChangeOfTheList)
     {
         SCOPED_TRACE(c.what);
         AddBox(20, hkvVec3(), hkvVec3(1.0f, 1.0f, 1.0f));
-        const uint32_t before = scene.GetBoxListChanges();
+        const uint32_t before = VGamePlugInSceneManager::GetBoxListChanges();
         c.change();
-        EXPECT_EQ(scene.GetBoxListChanges() != before, c.moves);
+        EXPECT_EQ(VGamePlugInSceneManager::GetBoxListChanges() != before, c.moves);
     }
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
@@ -363,6 +365,55 @@ TEST_F(MiniMapViewTest, TheSceneMapLoadsThePictureOfTheEntryThatHoldsThePlayer)
     minimap->LoadSceneMap(u"Map/View");
     EXPECT_EQ(InGamePanelFixture::Calls("MiniMap", "LoadMapPath").size(), loads + 1)
         << "the same entry is not loaded again";
+}
+
+// The picture follows the player from area to area, and looks again for the player's area after each way the
+// answer can change: the player moved, the entries loaded anew, the current entry set from elsewhere.
+TEST_F(MiniMapViewTest, ThePictureFollowsThePlayerIntoEachAreaAndIsAskedAgainAfterEachChangeOfTheMapData)
+{
+    const auto entry = [](const char* title, int32_t from, int32_t to)
+    {
+        return std::string("<MapData><Title>") + title + "</Title><MapTopology>MiniMap</MapTopology><TextureFile>Map/" +
+               title + "_mini.dds</TextureFile><TopPosition>(" + std::to_string(from) +
+               ",0,0)</TopPosition><BottomPosition>(" + std::to_string(to) +
+               ",1000,0)</BottomPosition><TopPosition2D>(0,1000)</TopPosition2D><BottomPosition2D>(1000,0)"
+               "</BottomPosition2D></MapData>";
+    };
+    root.Write("Map/Areas.xml", "<MapContents>" + entry("west", 0, 500) + entry("east", 500, 1000) + "</MapContents>");
+    me->SetPosition(hkvVec3(250, 500, 0));
+    minimap->LoadSceneMap(u"Map/Areas");
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    const auto loads = [this] { return InGamePanelFixture::Calls("MiniMap", "LoadMapPath"); };
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* picture;
+    } cases[] = {
+        {"standing in the west", [] {}, nullptr},
+        {"walking within the west", [&] { me->SetPosition(hkvVec3(260, 500, 0)); }, nullptr},
+        {"walking into the east", [&] { me->SetPosition(hkvVec3(750, 500, 0)); }, "east_mini.png"},
+        {"standing in the east", [] {}, nullptr},
+        {"the west's entry set from elsewhere", [&] { maps.SetMiniMapData(maps.GetEntry(0)); }, "east_mini.png"},
+        {"the entries loaded anew",
+         [&]
+         {
+             maps.Clear();
+             maps.Load("Map/Areas");
+         },
+         "east_mini.png"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = loads().size();
+        c.change();
+        minimap->RefreshMapArea();
+        minimap->RefreshMapArea();
+        const Args now = loads();
+        ASSERT_EQ(now.size(), before + (c.picture ? 1 : 0));
+        if (c.picture) EXPECT_EQ(now.back(), std::vector<std::string>{c.picture});
+    }
 }
 
 TEST_F(MiniMapViewTest, TheViewRadiusIsTheRegisteredOneOverTheMapScale)
@@ -783,6 +834,107 @@ TEST_F(MiniMapViewTest, AQuestMarkFollowsEachChangeOfItsNpcsOrItsLayerAtTheNextR
         EXPECT_EQ(RequestFor(MapIconLayer_QuestMain, 71) != nullptr, c.giversFrame >= 0) << "drawn as listed";
     }
     icons.Clear(MapIconLayer_QuestMain);
+    objects.DeleteAll();
+}
+
+// A redraw that would find everything it reads as the last one left it is not made: a weak monster far outside
+// the view has its edge arrow made and dropped at every redraw, so the arrow layer's count tells whether one ran.
+// Each way an input of the layers can change is drawn at the next refresh, after which the view rests again; what
+// keeps no count of its changes (a party member's state, a hidden mover's visibility limit) is drawn at every one.
+TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawnAtTheNextRefresh)
+{
+    tb_Maze_Info sectored{};
+    sectored.id = 10931;
+    tb_Maze_Info open = sectored;
+    open.id = 10932;
+    open.kind = 5;
+    tb_Monster strong = Testing::MonsterRow(7112, 0, 3);
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(7111), strong},
+                                           .npcs = {Testing::NpcRow(60)},
+                                           .mazes = {sectored, open}}};
+    minimap->LoadSceneMap(u"Map/View");
+    auto& west = static_cast<VSectorBox&>(AddBox(VEventBox::kSector, 90, 400, 540));
+    west.m_box = hkvAlignedBBox(hkvVec3(400, 0, -100), hkvVec3(540, 1000, 100));
+    AddBox(VEventBox::kSector, 91, 540, 700);
+    EnterWorld(10931);
+    CMonster* near = objects.CreateMonster(hkvVec3(510, 510, 0), 81, 7111, "Crab", nullptr);
+    ASSERT_NE(near, nullptr);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(500, 900, 0), 82, 7111, "Far", nullptr), nullptr);
+    CNpc* npc = objects.CreateNpc(hkvVec3(520, 520, 0), 83, 60, "Giver");
+    ASSERT_NE(npc, nullptr);
+    MapIconLists& icons = minimap->GetMapIcons();
+    icons.Add(MapIconLayer_Monster, 81);
+    icons.Add(MapIconLayer_Monster, 82);
+    icons.Add(MapIconLayer_Npc, 83);
+    Frame();
+    ASSERT_NE(RequestFor(MapIconLayer_Monster, 81), nullptr);
+    const auto redrawn = [&]
+    {
+        const uint32_t before = icons.GetChangeCount(MapIconLayer_Arrow);
+        Frame();
+        return icons.GetChangeCount(MapIconLayer_Arrow) != before;
+    };
+    ASSERT_FALSE(redrawn()) << "at rest";
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        bool settles = true;
+        // How the change is seen where it leaves no monster to draw with an arrow.
+        std::function<bool()> seen = nullptr;
+    } cases[] = {
+        {"the player steps", [&] { me->SetPosition(hkvVec3(505, 500, 0)); }},
+        {"the player turns", [&] { me->SetDestYawMode(45.0f, 0); }},
+        {"a monster steps", [&] { near->SetPosition(hkvVec3(515, 510, 0)); }},
+        {"a monster hidden", [&] { near->SetVisibleBitmask(0); }, false},
+        {"the monster shown again", [&] { near->SetVisibleBitmask(0xFFFFFFFF); }},
+        {"a monster's row set anew", [&] { near->InitFromTable(GameTableManager::GetInstance()->FindMonster(7112)); }},
+        {"a monster filed", [&] { objects.CreateMonster(hkvVec3(530, 510, 0), 84, 7111, "Crab", nullptr); }},
+        {"a monster gone", [&] { objects.DestroyMonster(84); }},
+        {"an icon listed from outside", [&] { icons.Add(MapIconLayer_Npc, 81); }},
+        {"an NPC's quest mark set", [&] { npc->SetQuestIcon(5, 61); }},
+        {"the NPCs' layer switched off", [&] { Call("MinimapCheckClick", {4, false}); }},
+        {"the NPCs' layer switched on", [&] { Call("MinimapCheckClick", {4, true}); }},
+        {"the map scaled", [&] { Call("MinimapScroll", {50}); }},
+        {"the view registered anew", [&] { Call("registerMiniMapView", {0, 200}); }},
+        {"the compass unlocked", [&] { Call("lockMiniMapCompass", {false}); }},
+        {"the compass locked", [&] { Call("lockMiniMapCompass", {true}); }},
+        {"the minimap's entry set again", [&] { maps.SetMiniMapData(maps.GetMiniMapData()); }},
+        {"a box listed", [&] { AddBox(VEventBox::kSpawn, 95, 460, 480); }},
+        {"the sectors forgotten", [&] { sectors.DeInitSectors(); }, true,
+         [&]
+         {
+             Frame();
+             return RequestFor(MapIconLayer_Monster, 81) == nullptr;
+         }},
+        {"the sectors read again and the player found in one",
+         [&]
+         {
+             sectors.InitSectors();
+             sectors.Update();
+         }},
+        {"the maze's kind changed", [&] { world.m_currentWorldId = open.id; }},
+        {"the maze's kind back", [&] { world.m_currentWorldId = sectored.id; }},
+        {"the world no longer a maze", [&] { GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict; }},
+        {"the world a maze again", [&] { GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze; }},
+        {"a party member's icon listed", [&] { icons.Add(MapIconLayer_Party, 81); }, false},
+        {"the party member's icon gone", [&] { icons.Remove(MapIconLayer_Party, 81); }},
+        {"the map clip set up anew", [&] { minimap->OnValueRegistered(MiniMapControl_cl::kMapClip); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_TRUE(c.seen ? c.seen() : redrawn());
+        EXPECT_EQ(redrawn(), !c.settles);
+    }
+    EXPECT_EQ(RequestFor(MapIconLayer_Monster, 81)->entity->m_frame, 5) << "drawn with the row set anew";
+    LeaveWorlds();
+    for (const int32_t layer : {MapIconLayer_Monster, MapIconLayer_Spawn, MapIconLayer_QuestMain})
+        icons.Clear(layer);
+    Call("MinimapScroll", {0});
     objects.DeleteAll();
 }
 
