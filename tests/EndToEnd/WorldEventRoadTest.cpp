@@ -127,7 +127,9 @@ TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheSe
     ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
 
-    EXPECT_EQ(PrintedCalls(text, "UILoad").back(), "UILoad(\".gfx\", \"event\")") << "loaded when it first opens";
+    const std::vector<std::string> loads = PrintedCalls(text, "UILoad");
+    ASSERT_FALSE(loads.empty()) << "the script printed the movie's loads";
+    EXPECT_EQ(loads.back(), "UILoad(\".gfx\", \"event\")") << "loaded when it first opens";
     const std::vector<Testing::PeerMessage> asked = peer.ReceivedOf(42, 34);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().Reader().U32(), static_cast<uint32_t>(kWindowEvent)) << "the first enabled event";

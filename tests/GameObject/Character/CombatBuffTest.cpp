@@ -24,6 +24,19 @@ class CombatBuffTest : public Testing::CombatTest
 {
 };
 
+// An aura on its owner itself that applies the buff once a second, without effects.
+tb_Aura OwnAura(uint16_t id, uint16_t buffId)
+{
+    tb_Aura aura;
+    aura.id = id;
+    aura.targetMode = 1;
+    aura.timeMs = 1000;
+    aura.buffId = buffId;
+    aura.startEffect = 0;
+    aura.endEffect = 0;
+    return aura;
+}
+
 constexpr uint16_t kStacking = 4201;
 constexpr uint16_t kFullStack = 4202;
 constexpr uint16_t kExtending = 4203;
@@ -119,18 +132,8 @@ TEST_F(CombatBuffTest, ABuffWithoutAChanceLandsWithoutDrawingARandomNumber)
 
 TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEnd)
 {
-    tb_Aura aura;
-    aura.id = 4320;
-    aura.targetMode = 1; // on the owner itself
-    aura.timeMs = 1000;
-    aura.buffId = 4321;
-    aura.startEffect = 0;
-    aura.endEffect = 0;
-    tb_Aura missingBuff = aura;
-    missingBuff.id = 4322;
-    missingBuff.buffId = 4399;
-    missingBuff.startEffect = 0;
-    missingBuff.endEffect = 0;
+    const tb_Aura aura = OwnAura(4320, 4321);
+    const tb_Aura missingBuff = OwnAura(4322, 4399);
     Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
     auto mover = Character(TYPE_OBJ_MONSTER);
     ASSERT_TRUE(mover->Aura().SetAura(4320));
@@ -150,13 +153,7 @@ TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEn
 // The aura started on a character is stepped by the character's own frame, not only when asked directly.
 TEST_F(CombatBuffTest, TheCharactersFrameAppliesAStartedAuraAgainAfterEachPeriod)
 {
-    tb_Aura aura;
-    aura.id = 4320;
-    aura.targetMode = 1; // on the owner itself
-    aura.timeMs = 1000;
-    aura.buffId = 4321;
-    aura.startEffect = 0;
-    aura.endEffect = 0;
+    const tb_Aura aura = OwnAura(4320, 4321);
     Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura});
     auto mover = Character(TYPE_OBJ_MONSTER);
     const auto think = [&](float dt)
