@@ -182,6 +182,8 @@ private:
     void RefreshPortals() const;
     void ShowHiddenQuest() const;
     bool HasPanel() const;
+    // Only when either set changes is the count bumped.
+    void SetQuestTargets(std::set<uint32_t> monsters, std::set<uint32_t> groups);
 
     std::map<uint32_t, uint32_t> m_completeBits;
     std::vector<uint32_t> m_completedSeasons;
@@ -189,8 +191,6 @@ private:
     std::vector<uint32_t> m_completedEpisodes;
     // The completed episodes again, for the look-ups of the availability rules.
     std::unordered_set<uint32_t> m_completedEpisodeSet;
-    // Only when either set changes is the count bumped.
-    void SetQuestTargets(std::set<uint32_t> monsters, std::set<uint32_t> groups);
     std::set<uint32_t> m_monsterTargets;
     std::set<uint32_t> m_monsterGroupTargets;
     // One count for every manager, so that a manager made in another's place cannot repeat an earlier value.

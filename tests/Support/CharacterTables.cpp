@@ -138,6 +138,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Skill_Script", rows.skillScripts);
     WriteTable(m_root, "tb_Divergence", rows.divergences);
     WriteTable(m_root, "tb_Quest_Episode", rows.questEpisodes);
+    WriteTable(m_root, "tb_Quest_Condition", rows.questConditions);
     WriteTable(m_root, "tb_Def_Attack", rows.defaultAttacks);
     WriteTable(m_root, "tb_Skill_Action", rows.skillActions);
     WriteTable(m_root, "tb_Time", rows.times);

@@ -46,6 +46,7 @@ struct CharacterTableRows
     std::vector<tb_Skill_Script> skillScripts{};
     std::vector<tb_Divergence> divergences{};
     std::vector<tb_Quest_Episode> questEpisodes{};
+    std::vector<tb_Quest_Condition> questConditions{};
     std::vector<tb_Color> colours{};
     std::vector<tb_Appearance> appearances{};
     std::vector<tb_Item_CostumeSet> costumeSets{};

@@ -230,6 +230,8 @@ void MiniMapControl_cl::CreateIconCaches()
                                               row.layerClip);
             continue;
         }
+        // Not fading: a cache with icons fading in or out keeps the view from resting (DriveIconCaches), so a
+        // fading layer would cost a redraw at every refresh until its fades are done.
         m_iconCaches[static_cast<size_t>(row.layer)] =
             std::make_unique<VUserInterfaceMapIconCache>(row.factory(container, row.symbol, row.instancePrefix), false,
                                                         1.0f, 1.0f);
@@ -298,14 +300,15 @@ void MiniMapControl_cl::RefreshView()
 
 // What the redraw changes of its own inputs (the icons it adds and drops, the collections) is read after it, so
 // that the next redraw compares with what it would find. A redraw that read anything without a count leaves
-// nothing to compare with, and so does one that could not give every entity its icon (it logs and tries again).
+// nothing to compare with, and so does one that could not give every entity its icon (it logs and tries again)
+// or that left icons fading, whose fades only the caches' next update carries on.
 void MiniMapControl_cl::Redraw()
 {
     m_readUncounted = false;
     RefreshLayers();
     TurnClips();
-    const bool allDrawn = DriveIconCaches();
-    if (m_readUncounted || !allDrawn)
+    const bool settled = DriveIconCaches();
+    if (m_readUncounted || !settled)
         m_drawnWith.reset();
     else
         m_drawnWith = ReadRedrawInputs();
@@ -360,17 +363,18 @@ void MiniMapControl_cl::TurnClips()
 bool MiniMapControl_cl::DriveIconCaches()
 {
     const uint64_t now = VGLGetTimer();
-    bool allDrawn = true;
+    bool settled = true;
     for (const int32_t layer : kRefreshOrder)
     {
         VUserInterfaceMapIconCache* cache = m_iconCaches[static_cast<size_t>(layer)].get();
         if (!cache) continue;
         cache->Update(now);
         if (layer == MapIconLayer_Portal || IsLayerShown(layer))
-            allDrawn = cache->SyncEntities(*this, RequestsOf(layer)) && allDrawn;
+            settled = cache->SyncEntities(*this, RequestsOf(layer)) && settled;
         cache->ReleaseUnused();
+        settled = settled && cache->GetFadingInCount() == 0 && cache->GetFadingOutCount() == 0;
     }
-    return allDrawn;
+    return settled;
 }
 
 const MapIconRequests& MiniMapControl_cl::GetLayerRequests(int32_t layer) const

@@ -239,7 +239,7 @@ private:
     void LoadPicture(const MapDataEntry& entry) const;
     // Only when the clips last turned with other numbers, or not since they were read.
     void TurnClips();
-    // False when an entity could not be given an icon.
+    // False when an entity could not be given an icon or an icon is left fading in or out.
     bool DriveIconCaches();
     // The layer refresh: each shown layer's entities as requests, things outside the view at its edge with
     // an arrow where the layer has arrows.

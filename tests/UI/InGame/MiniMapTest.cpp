@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/IWorldModeView.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -849,8 +850,19 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
     open.id = 10932;
     open.kind = 5;
     tb_Monster strong = Testing::MonsterRow(7112, 0, 3);
+    // An episode of one hunting quest (kind 3) for the strong monsters (target kind 1).
+    tb_Quest_Episode hunt{};
+    hunt.id = 62;
+    hunt.questIds[0] = 621;
+    tb_Quest_Condition crabs{};
+    crabs.id = 621;
+    crabs.questKind = 3;
+    crabs.targetKind = 1;
+    crabs.targetId = strong.id;
     const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(7111), strong},
                                            .npcs = {Testing::NpcRow(60)},
+                                           .questEpisodes = {hunt},
+                                           .questConditions = {crabs},
                                            .mazes = {sectored, open}}};
     minimap->LoadSceneMap(u"Map/View");
     auto& west = static_cast<VSectorBox&>(AddBox(VEventBox::kSector, 90, 400, 540));
@@ -877,6 +889,8 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
     ASSERT_FALSE(redrawn()) << "at rest";
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     CMapDataManager& maps = CMapDataManager::GetInstance();
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    SectorHandler otherSectors;
     const struct
     {
         const char* name;
@@ -891,6 +905,13 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
         {"a monster hidden", [&] { near->SetVisibleBitmask(0); }, false},
         {"the monster shown again", [&] { near->SetVisibleBitmask(0xFFFFFFFF); }},
         {"a monster's row set anew", [&] { near->InitFromTable(GameTableManager::GetInstance()->FindMonster(7112)); }},
+        {"a hunting quest's target coming", [&] { quests.AddEpisode(hunt.id, CQuestMgr::kEpisodeProgress); }, true,
+         [&]
+         {
+             Frame();
+             return RequestFor(MapIconLayer_Monster, 81)->entity->m_frame == 6;
+         }},
+        {"the hunting quest's target going", [&] { quests.ClearQuestData(); }},
         {"a monster filed", [&] { objects.CreateMonster(hkvVec3(530, 510, 0), 84, 7111, "Crab", nullptr); }},
         {"a monster gone", [&] { objects.DestroyMonster(84); }},
         {"an icon listed from outside", [&] { icons.Add(MapIconLayer_Npc, 81); }},
@@ -915,6 +936,13 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
              sectors.InitSectors();
              sectors.Update();
          }},
+        {"another sector host installed", [&] { IMiniMapSectorHost::Install(&otherSectors); }, true,
+         [&]
+         {
+             Frame();
+             return RequestFor(MapIconLayer_Monster, 81) == nullptr;
+         }},
+        {"the first sector host back", [&] { IMiniMapSectorHost::Install(&sectors); }},
         {"the maze's kind changed", [&] { world.m_currentWorldId = open.id; }},
         {"the maze's kind back", [&] { world.m_currentWorldId = sectored.id; }},
         {"the world no longer a maze", [&] { GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict; }},
