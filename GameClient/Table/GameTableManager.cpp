@@ -239,7 +239,16 @@ std::span<const TableRow> GameTableManager::GetTableRows()
 
 bool GameTableManager::LoadAll(std::string_view tableRoot)
 {
+    // Counted where the records are freed and again once the tables stand as loaded, so that a record looked up
+    // while they were being filled is not kept past the load.
     ++s_loadCount;
+    const bool loaded = FillTables(tableRoot);
+    ++s_loadCount;
+    return loaded;
+}
+
+bool GameTableManager::FillTables(std::string_view tableRoot)
+{
     m_tableRoot.assign(tableRoot);
     for (TableRecordMap& records : m_tables)
     {

@@ -32,7 +32,8 @@ public:
     // fails its digest (the later tables stay empty). Start-up calls it once; a second call starts from empty
     // tables, which invalidates every record pointer handed out before.
     bool LoadAll(std::string_view tableRoot);
-    // How many loads have begun, in any manager: a record kept across frames is looked up again once it moved.
+    // Counts the loads, in any manager, at their start and at their end: a record kept across frames is looked up
+    // again once it moved.
     static uint32_t GetLoadCount() { return s_loadCount; }
     void LoadDataC();
     // Reads the trailer after the last record and compares it with the digest of the running sum; on a
@@ -82,6 +83,8 @@ public:
     bool ResolveLinkedItemId(uint32_t itemId, uint32_t relatedItemId, uint32_t& resolvedItemId) const;
 
 private:
+    // Empties every table and loads them again from the root, as LoadAll says.
+    bool FillTables(std::string_view tableRoot);
     // The record under the widened key in the table at the index of the load order; null when there is none.
     const void* FindRecord(size_t tableIndex, int64_t key) const;
     template <class Record> Record* FindMutable(TableLookupKey<Record> id)

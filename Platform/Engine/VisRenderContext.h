@@ -89,8 +89,9 @@ private:
     VisContextCamera_cl* m_camera = nullptr;
     float m_fovX = 90.0f;
     float m_fovY = 0.0f;
-    float m_tanHalfFovX = 1.0f;
-    float m_tanHalfFovY = 0.0f;
+    // Set from the fields of view by every constructor.
+    float m_tanHalfFovX{};
+    float m_tanHalfFovY{};
     float m_near = 5.0f;
     float m_far = 30000.0f;
     int32_t m_width = 0;

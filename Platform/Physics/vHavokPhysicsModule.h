@@ -87,7 +87,11 @@ private:
     std::set<std::pair<int32_t, int32_t>> m_disabled;
     std::vector<VisStaticMeshInstance_cl*> m_meshes;
     std::vector<EntityCollider> m_entities;
-    // The last queued cast: its line, its filter, the counts it was cast at, and its hits.
+    // The last queued cast: its line, its filter, the counts it was cast at, and its hits. The hits name entities
+    // and meshes by pointer across frames; they are handed out again only while the collider count stands, and
+    // every destruction of an entity or a mesh removes its collider, which moves the count, so a hit handed out
+    // names something that is still alive. An entity taken out of the game keeps its collider but moves the
+    // placement count.
     struct KeptCast
     {
         hkvVec3 start;

@@ -1,6 +1,7 @@
 // The physics' ray casts against characters' colliders: the capsule's box goes where the character goes, a cast
 // that starts inside it passes out of it, and a destroyed character or mesh leaves the physics with nothing of it.
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Physics/vHavokRaycast.h"
@@ -39,12 +40,14 @@ TEST_F(CharacterColliderTest, AQueuedCastAlongTheLastLineMeetsWhatChangedSince)
     const hkvVec3 end(0.0f, 1000.0f, 50.0f);
     struct World
     {
-        VisBaseEntity_cl character;
+        ~World() { Vision::Game.RemoveAllEntities(); }
+        VisBaseEntity_cl& character = *Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
         VisBaseEntity_cl post;
         VisStaticMeshInstance_cl wall{hkvAlignedBBox(hkvVec3(-10.0f, 400.0f, 0.0f), hkvVec3(10.0f, 420.0f, 100.0f)),
                                       0x01u, {}};
         VisStaticMeshInstance_cl door{hkvAlignedBBox(hkvVec3(-10.0f, 700.0f, 0.0f), hkvVec3(10.0f, 720.0f, 100.0f)),
                                       0x01u, {}};
+        uint32_t filter = 0xFFFFFFFFu;
     };
     struct Case
     {
@@ -72,6 +75,10 @@ TEST_F(CharacterColliderTest, AQueuedCastAlongTheLastLineMeetsWhatChangedSince)
          1, 280.0f},
         {"the mesh's collision bits cleared",
          [](vHavokPhysicsModule&, World& world) { world.wall.SetCollisionBitmask2(0u); }, 1, 280.0f},
+        {"the character taken out of the game, its collider kept",
+         [](vHavokPhysicsModule&, World& world) { Vision::Game.RemoveEntity(&world.character); }, 1, 400.0f},
+        {"the same line with another filter", [](vHavokPhysicsModule&, World& world) { world.filter = ~kCharacterBits; },
+         1, 400.0f},
         {"the physics reset", [](vHavokPhysicsModule& physics, World&) { physics.Reset(); }, 0, 0.0f},
     };
     for (const Case& c : cases)
@@ -88,6 +95,7 @@ TEST_F(CharacterColliderTest, AQueuedCastAlongTheLastLineMeetsWhatChangedSince)
             ray.Reset();
             ray.m_vStart = start;
             ray.m_vEnd = end;
+            ray.m_iCollisionFilter = world.filter;
             physics.EnqueueRaycast(&ray);
             physics.RunQueuedRaycasts();
             ASSERT_TRUE(ray.m_bDone);
