@@ -88,7 +88,6 @@ private:
     void SetTextFocusSwallowing(bool swallowing);
     bool IsKeyCaptureActive() const;
     void Dispatch(int32_t keyCode, int32_t state);
-    KeyHistoryEntry& Slot(int32_t n) { return m_history[m_index[m_head + kHistorySize - n]]; }
     static float Now();
     // Counts the held entries again after the history was written, so that asking for a key while none is held
     // need not walk the history (empty entries carry key 0 and stay held for it).

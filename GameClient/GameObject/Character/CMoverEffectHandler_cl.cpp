@@ -67,7 +67,7 @@ void CMoverEffectHandler_cl::AddSound(const MoverSoundEntry& entry)
             copy->stopMode = MoverSoundEntry::kUntested;
     }
     m_sounds.push_back(std::move(copy));
-    m_pCharacter->RunningParts().Start(CharacterRunningParts::kSounds);
+    m_pCharacter->MarkRunning(CharacterRunningParts::kSounds);
 }
 
 bool CMoverEffectHandler_cl::MustStop(const MoverSoundEntry& entry, const std::string& animation) const

@@ -112,9 +112,9 @@ public:
     // The die type, the air death, and the death carried out and told once.
     CharacterDeath& Death() { return m_death; }
     const CharacterDeath& Death() const { return m_death; }
-    // Which parts have work running; each part sets its mark where it starts its work.
-    CharacterRunningParts& RunningParts() { return m_runningParts; }
-    const CharacterRunningParts& RunningParts() const { return m_runningParts; }
+    // A part marks that it has work running where it starts its work; only the character's frame brings a part to
+    // rest, so that no part stops while its work still runs.
+    void MarkRunning(CharacterRunningParts::Part part) { m_runningParts.Start(part); }
     CharacterInvincibility& Invincibility() { return m_invincibility; }
     const CharacterInvincibility& Invincibility() const { return m_invincibility; }
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }

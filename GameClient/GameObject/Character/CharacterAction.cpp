@@ -114,7 +114,7 @@ void CharacterAction::PlayUpperBodyMotion(int32_t key)
 void CharacterAction::LockTriggerPlay(float time)
 {
     m_triggerPlayLock = time;
-    m_owner.RunningParts().Start(CharacterRunningParts::kTriggerPlayLock);
+    m_owner.MarkRunning(CharacterRunningParts::kTriggerPlayLock);
 }
 
 void CharacterAction::RunTriggerPlayLock(float dt)

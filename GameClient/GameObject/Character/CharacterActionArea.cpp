@@ -58,7 +58,7 @@ bool CharacterActionArea::RunDown(float dt)
 void CharacterActionArea::Follow(uint32_t leaderId, const hkvVec3& direction, float distance)
 {
     m_followTargetId = leaderId;
-    m_owner.RunningParts().Start(CharacterRunningParts::kFollowTarget);
+    m_owner.MarkRunning(CharacterRunningParts::kFollowTarget);
     m_followDir = direction;
     m_followDistance = distance == 0.0f ? m_followDir.getLength() : distance;
     m_followDir.normalizeIfNotZero();

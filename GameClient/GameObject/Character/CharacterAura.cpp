@@ -20,7 +20,7 @@ void CharacterAura::Start(const tb_Aura& row, int32_t effectHandle, float now)
 {
     m_row = &row;
     m_effectHandle = effectHandle;
-    m_owner.RunningParts().Start(CharacterRunningParts::kAura);
+    m_owner.MarkRunning(CharacterRunningParts::kAura);
     m_periodTime = AuraSeconds(row.timeMs);
     m_endTime = row.durationMs == 0 ? 0.0f : now + AuraSeconds(row.durationMs);
 }

@@ -24,14 +24,14 @@ void CharacterCounterStance::SetCounterStance(float value1, float value2, float 
     m_animation = std::string(animation ? animation : "").substr(0, kMaxAnimationLength);
     m_chance = chance;
     m_time = time;
-    m_owner.RunningParts().Start(CharacterRunningParts::kCounterStance);
+    m_owner.MarkRunning(CharacterRunningParts::kCounterStance);
 }
 
 void CharacterCounterStance::SetWindow(uint8_t open, float time)
 {
     m_open = open;
     m_time = time;
-    m_owner.RunningParts().Start(CharacterRunningParts::kCounterStance);
+    m_owner.MarkRunning(CharacterRunningParts::kCounterStance);
 }
 
 void CharacterCounterStance::Close()

@@ -12,7 +12,7 @@ void CharacterInvincibility::Start(float time)
 {
     m_on = 1;
     m_time = time;
-    m_owner.RunningParts().Start(CharacterRunningParts::kInvincibility);
+    m_owner.MarkRunning(CharacterRunningParts::kInvincibility);
 }
 
 bool CharacterInvincibility::RunDown(float dt)

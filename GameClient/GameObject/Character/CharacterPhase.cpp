@@ -61,7 +61,7 @@ void CharacterPhase::DelayChange(std::string animation, float delay)
 {
     m_changeAnim = std::move(animation);
     m_changeDelay = delay;
-    m_owner.RunningParts().Start(CharacterRunningParts::kPhaseChange);
+    m_owner.MarkRunning(CharacterRunningParts::kPhaseChange);
 }
 
 bool CharacterPhase::RunChangeDelay(float dt)

@@ -9,7 +9,7 @@ void CharacterReactionSkills::Set(size_t window, const ReactionSkill& reaction)
 {
     if (window >= m_windows.size()) return;
     m_windows[window] = reaction;
-    m_owner.RunningParts().Start(CharacterRunningParts::kReactionSkills);
+    m_owner.MarkRunning(CharacterRunningParts::kReactionSkills);
 }
 
 bool CharacterReactionSkills::IsAnyWaiting() const

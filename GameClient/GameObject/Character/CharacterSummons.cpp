@@ -65,7 +65,7 @@ void CharacterSummons::HoldRecordCard(const tb_Akashic_Records* card, float seco
 {
     m_recordCard = card;
     m_recordCardTime = seconds;
-    m_owner.RunningParts().Start(CharacterRunningParts::kRecordCard);
+    m_owner.MarkRunning(CharacterRunningParts::kRecordCard);
 }
 
 bool CharacterSummons::RunDownRecordCard(float dt)

@@ -1,5 +1,6 @@
 // The character base: its defaults, its per-frame functions (fall detection, event boxes, the death fade) and
 // the hit-effect throttle.
+#include "GameClient/Core/CGeneral.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
@@ -416,6 +417,8 @@ struct TimedStart
     const char* name;
     std::function<void(CMoverEx&, float)> start;
     std::function<bool(const CMoverEx&)> running;
+    // The phase change's delay runs down only where the client takes the server's part.
+    bool localSimulation = false;
 };
 
 const TimedStart kTimedStarts[] = {
@@ -443,15 +446,20 @@ const TimedStart kTimedStarts[] = {
      [](const CMoverEx& m) { return m.ReactionSkills().Get(0).skillId != 0; }},
     {"second reaction window", [](CMoverEx& m, float t) { m.ReactionSkills().Set(1, {t, 7, 0, false}); },
      [](const CMoverEx& m) { return m.ReactionSkills().Get(1).skillId != 0; }},
+    {"phase change", [](CMoverEx& m, float t) { m.Phase().DelayChange("", t); },
+     [](const CMoverEx& m) { return m.Phase().GetChangeDelay() > 0.0f; }, true},
 };
 
 // A time started on a character at rest runs out in the frame that uses it up, and so does one started again
 // after it had run out: the frame skips only the parts with no time running.
 TEST_F(CharacterFrameTest, EveryTimedPartRunsOutAfterItsTimeWhenStartedAtRestAndAgain)
 {
+    CGeneral& general = *CGeneral::GetInstance();
+    const int32_t testClient = general.m_iTestClient;
     for (const TimedStart& c : kTimedStarts)
     {
         SCOPED_TRACE(c.name);
+        general.m_iTestClient = c.localSimulation ? 1 : 0;
         Frame(1.0f);
         c.start(*monster, 0.5f);
         ASSERT_TRUE(c.running(*monster));
@@ -464,6 +472,7 @@ TEST_F(CharacterFrameTest, EveryTimedPartRunsOutAfterItsTimeWhenStartedAtRestAnd
         Frame(1.0f);
         EXPECT_FALSE(c.running(*monster)) << "a time started again runs out again";
     }
+    general.m_iTestClient = testClient;
 }
 
 // A character told to follow a leader that is not in the world stops following at its next frame, each time.
