@@ -2,10 +2,17 @@
 
 #include "Platform/OS/Clock.h"
 
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
-constinit VProfilingHotIndex VProfilingInternal::g_hot;
+// The index's only writers.
+void ShowProfilingSmallIds(std::span<VProfilingNode* const> elements);
+void MoveProfilingTreeVersion();
+
+constinit VProfilingHotIndex VProfilingHotIndex::s_current;
+// Nothing destroys the index at the end of the process, so that a start or stop from a static destructor reads it.
+static_assert(std::is_trivially_destructible_v<VProfilingHotIndex>);
 
 namespace
 {
@@ -14,17 +21,19 @@ struct ProfilerState
     VProfilingNode root{VisProfiling_cl::kGroupId, "", nullptr};
     VProfilingNode* lastGroup = nullptr;
     uint32_t textColor = 0xFFFFFFFF;
+    // The elements of the small ids at their place, which the index shows.
+    std::vector<VProfilingNode*> smallIds;
     // The elements of the ids that are not small, by id (groups are not in it).
     std::unordered_map<int32_t, VProfilingNode*> otherIds;
 };
 
+// Made on first use and never destroyed, so that a start or stop from a static destructor, whenever it runs, still
+// finds the elements and the table the index shows.
 ProfilerState& Profiler()
 {
-    static ProfilerState state;
+    static ProfilerState& state = *new ProfilerState;
     return state;
 }
-
-using VProfilingInternal::g_hot;
 
 VProfilingNode* OtherIndexed(int32_t id)
 {
@@ -35,19 +44,21 @@ VProfilingNode* OtherIndexed(int32_t id)
 
 VProfilingNode* Indexed(int32_t id)
 {
-    return VProfilingHotIndex::IsSmallId(id) ? g_hot.SmallIdElement(id) : OtherIndexed(id);
+    return VProfilingHotIndex::IsSmallId(id) ? VProfilingHotIndex::Current().SmallIdElement(id) : OtherIndexed(id);
 }
 
 void Index(int32_t id, VProfilingNode* element)
 {
+    ProfilerState& state = Profiler();
     if (!VProfilingHotIndex::IsSmallId(id))
     {
-        Profiler().otherIds[id] = element;
+        state.otherIds[id] = element;
         return;
     }
-    if (static_cast<size_t>(id) >= g_hot.smallIds.size())
-        g_hot.smallIds.resize(static_cast<size_t>(id) + 1, nullptr);
-    g_hot.smallIds[static_cast<size_t>(id)] = element;
+    if (static_cast<size_t>(id) >= state.smallIds.size())
+        state.smallIds.resize(static_cast<size_t>(id) + 1, nullptr);
+    state.smallIds[static_cast<size_t>(id)] = element;
+    ShowProfilingSmallIds(state.smallIds);
 }
 
 void Unindex(const VProfilingNode& node)
@@ -61,7 +72,7 @@ void Unindex(const VProfilingNode& node)
         if (Indexed(child->GetId()) != child.get())
             continue;
         if (VProfilingHotIndex::IsSmallId(child->GetId()))
-            g_hot.smallIds[static_cast<size_t>(child->GetId())] = nullptr;
+            state.smallIds[static_cast<size_t>(child->GetId())] = nullptr;
         else
             state.otherIds.erase(child->GetId());
     }
@@ -87,16 +98,27 @@ VProfilingNode* Find(VProfilingNode& node, int32_t id)
 }
 } // namespace
 
+void ShowProfilingSmallIds(std::span<VProfilingNode* const> elements)
+{
+    VProfilingHotIndex::s_current.m_smallIds = elements;
+}
+
+void MoveProfilingTreeVersion()
+{
+    ++VProfilingHotIndex::s_current.m_treeVersion;
+}
+
+// The node's changes of the tree are the profiler's, whose index they keep in step.
 VProfilingNode* VProfilingNode::AddChild(int32_t id, std::string name)
 {
-    ++g_hot.treeVersion;
+    MoveProfilingTreeVersion();
     m_children.push_back(std::make_unique<VProfilingNode>(id, std::move(name), this));
     return m_children.back().get();
 }
 
 void VProfilingNode::RemoveAllChildren()
 {
-    ++g_hot.treeVersion;
+    MoveProfilingTreeVersion();
     Unindex(*this);
     m_children.clear();
 }
@@ -134,7 +156,7 @@ VProfilingNode* VisProfiling_cl::GetRoot()
 
 void VisProfiling_cl::StopElementProfiling(int32_t id)
 {
-    StopElementProfiling(VProfilingRun{GetElement(id), id, g_hot.treeVersion});
+    StopElementProfiling(VProfilingRun{GetElement(id), id, VProfilingHotIndex::Current().TreeVersion()});
 }
 
 void VisProfiling_cl::StartTiming(VProfilingNode& element)
@@ -166,6 +188,7 @@ void VisProfiling_cl::Reset()
     ProfilerState& state = Profiler();
     state.root.RemoveAllChildren();
     state.lastGroup = nullptr;
-    g_hot.smallIds.clear();
+    state.smallIds.clear();
+    ShowProfilingSmallIds(state.smallIds);
     state.otherIds.clear();
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -96,5 +99,54 @@ TEST(VisProfilingTest, ARunsStopMeasuresTheElementItsIdNamesAtTheStop)
     }
     OS::Testing::UseSystemClocks();
     VisProfiling_cl::Reset();
+}
+// Stops the element of every id from a static destructor and writes what each measured to standard error. Made
+// before any test runs, so it is destroyed after whatever the profiler made on its first use; armed only in the
+// child process of the test below, whose exit runs it.
+class StopsAtExit
+{
+public:
+    void Arm() { m_armed = true; }
+    ~StopsAtExit()
+    {
+        if (!m_armed)
+            return;
+        for (const int32_t id : kIds)
+        {
+            VisProfiling_cl::StopElementProfiling(id);
+            const VProfilingNode* element = VisProfiling_cl::GetElement(id);
+            std::fprintf(stderr, "%d %s\n", id,
+                         element ? std::to_string(element->GetAccumulatedMicroseconds()).c_str() : "none");
+        }
+    }
+
+private:
+    bool m_armed = false;
+};
+StopsAtExit g_stopsAtExit;
+
+TEST(VisProfilingTest, AStopFromAStaticDestructorStillTimesItsElement)
+{
+    // The child runs this program anew, so that its exit is a whole program's: every thread that a static's
+    // destructor joins is there, and the profiler's state is first made after the object above.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string timed;
+    for (const int32_t id : kIds)
+        timed += std::to_string(id) + " 7\n";
+    EXPECT_EXIT(
+        {
+            VisProfiling_cl::Reset();
+            VisProfiling_cl::AddGroup("network");
+            OS::Testing::SetMonotonicMicroseconds(1000);
+            for (const int32_t id : kIds)
+            {
+                VisProfiling_cl::AddElement(id, "element", 0);
+                VisProfiling_cl::StartElementProfiling(id);
+            }
+            OS::Testing::AdvanceMonotonicMicroseconds(7);
+            g_stopsAtExit.Arm();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), timed);
 }
 } // namespace
