@@ -100,6 +100,7 @@ TEST(VisProfilingTest, ARunsStopMeasuresTheElementItsIdNamesAtTheStop)
     OS::Testing::UseSystemClocks();
     VisProfiling_cl::Reset();
 }
+
 // Stops the element of every id from a static destructor and writes what each measured to standard error. Made
 // before any test runs, so it is destroyed after whatever the profiler made on its first use; armed only in the
 // child process of the test below, whose exit runs it.
@@ -129,6 +130,7 @@ TEST(VisProfilingTest, AStopFromAStaticDestructorStillTimesItsElement)
 {
     // The child runs this program anew, so that its exit is a whole program's: every thread that a static's
     // destructor joins is there, and the profiler's state is first made after the object above.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string timed;
     for (const int32_t id : kIds)
@@ -148,5 +150,6 @@ TEST(VisProfilingTest, AStopFromAStaticDestructorStillTimesItsElement)
             std::exit(0);
         },
         testing::ExitedWithCode(0), timed);
+    GTEST_FLAG_SET(death_test_style, style);
 }
 } // namespace
