@@ -26,14 +26,16 @@ public:
 
     void Start(Part part) { m_running |= part; }
     bool IsRunning(Part part) const { return (m_running & part) != 0; }
-    // The part has come to rest: its frame step is skipped until it starts again.
-    void Rest(Part part) { m_running &= ~static_cast<uint32_t>(part); }
-    // After the part's step: its mark stays while it still runs.
-    void RestUnless(Part part, bool running)
-    {
-        if (!running) Rest(part);
-    }
 
 private:
+    // Only the character's frame rests a part, after the part's step, when it has seen the work end: a part that
+    // holds the marks to start its work cannot clear a mark while the work still runs.
+    friend class CMoverEx;
+    // The mark stays while the part still runs; otherwise its frame step is skipped until it starts again.
+    void RestUnless(Part part, bool running)
+    {
+        if (!running) m_running &= ~static_cast<uint32_t>(part);
+    }
+
     uint32_t m_running = 0;
 };

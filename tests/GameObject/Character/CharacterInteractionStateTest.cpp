@@ -1,5 +1,5 @@
 // A character's interaction state on its own: the manager's kind, and a timed interaction that runs down to 0 once
-// and then stays ended.
+// and then stays ended; its start marks the part running, and only the character's frame takes the mark off.
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,7 @@ TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilClea
     CharacterInteraction interaction{running};
     interaction.Start(1.5f, 9);
     EXPECT_TRUE(interaction.IsRunning());
+    EXPECT_TRUE(running.IsRunning(CharacterRunningParts::kInteraction)) << "marked for the character's frame";
     EXPECT_EQ(interaction.GetInteractionObjectID(), 9u);
     EXPECT_FALSE(interaction.RunDown(1.0f));
     EXPECT_FLOAT_EQ(interaction.GetTime(), 0.5f);
@@ -48,6 +49,7 @@ TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilClea
     interaction.Clear();
     EXPECT_FALSE(interaction.HasObject());
     EXPECT_FALSE(interaction.IsRunning());
+    EXPECT_TRUE(running.IsRunning(CharacterRunningParts::kInteraction)) << "only the character's frame rests it";
 }
 
 TEST(CharacterInteractionStateTest, AClearEndsTheTimeBeforeItRunsOut)

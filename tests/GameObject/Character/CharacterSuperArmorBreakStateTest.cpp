@@ -1,5 +1,6 @@
 // A character's super-armour break on its own: the times the creation gives, the mark of a break that loops, the
-// start, the loop and its end, and the clearing that forgets the break but keeps the times.
+// start, the loop and its end (the loop marks the part running; only the character's frame takes the mark off), and
+// the clearing that forgets the break but keeps the times.
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +54,14 @@ TEST(CharacterSuperArmorBreakStateTest, TheBreakStartsLoopsAndEndsOnceItsLoopTim
     saBreak.BeginLoop();
     EXPECT_FALSE(saBreak.IsStarted());
     EXPECT_TRUE(saBreak.IsLooping());
+    EXPECT_TRUE(running.IsRunning(CharacterRunningParts::kSuperArmorBreak)) << "marked for the character's frame";
     EXPECT_FALSE(saBreak.RunDown(0.6f));
     EXPECT_FLOAT_EQ(saBreak.GetLoopRemain(), 0.4f);
     EXPECT_TRUE(saBreak.RunDown(0.4f)) << "reaching 0 ends the loop";
     EXPECT_FALSE(saBreak.IsRunning());
     EXPECT_EQ(saBreak.GetLoopRemain(), 0.0f) << "ended at 0, not below";
     EXPECT_FALSE(saBreak.RunDown(1.0f)) << "an ended loop ends once";
+    EXPECT_TRUE(running.IsRunning(CharacterRunningParts::kSuperArmorBreak)) << "only the character's frame rests it";
 }
 
 TEST(CharacterSuperArmorBreakStateTest, ClearingForgetsTheBreakAndItsLoopPhaseButKeepsTheTimes)

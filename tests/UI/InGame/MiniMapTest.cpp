@@ -32,6 +32,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SectorHandler.h"
+#include "GameClient/System/VSectorEventDataObject_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -841,7 +842,8 @@ TEST_F(MiniMapViewTest, AQuestMarkFollowsEachChangeOfItsNpcsOrItsLayerAtTheNextR
 // A redraw that would find everything it reads as the last one left it is not made: a weak monster far outside
 // the view has its edge arrow made and dropped at every redraw, so the arrow layer's count tells whether one ran.
 // Each way an input of the layers can change is drawn at the next refresh, after which the view rests again; what
-// keeps no count of its changes (a party member's state, a hidden mover's visibility limit) is drawn at every one.
+// keeps no count of its changes (a party member's state, a hidden mover's visibility limit) is drawn at every one,
+// and so is an icon whose cache could attach no clip for it, until it is drawn or gone.
 TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawnAtTheNextRefresh)
 {
     tb_Maze_Info sectored{};
@@ -865,9 +867,15 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
                                            .questConditions = {crabs},
                                            .mazes = {sectored, open}}};
     minimap->LoadSceneMap(u"Map/View");
-    auto& west = static_cast<VSectorBox&>(AddBox(VEventBox::kSector, 90, 400, 540));
-    west.m_box = hkvAlignedBBox(hkvVec3(400, 0, -100), hkvVec3(540, 1000, 100));
-    AddBox(VEventBox::kSector, 91, 540, 700);
+    // The maze's two sectors side by side, and in the eastern one a portal that leads back into the western one.
+    const auto listBoxes = [this]
+    {
+        auto& west = static_cast<VSectorBox&>(AddBox(VEventBox::kSector, 90, 400, 540));
+        west.m_box = hkvAlignedBBox(hkvVec3(400, 0, -100), hkvVec3(540, 1000, 100));
+        AddBox(VEventBox::kSector, 91, 540, 700);
+        AddBox(VEventBox::kPortal, 96, 560, 580).m_nextSectorId = 90;
+    };
+    listBoxes();
     EnterWorld(10931);
     CMonster* near = objects.CreateMonster(hkvVec3(510, 510, 0), 81, 7111, "Crab", nullptr);
     ASSERT_NE(near, nullptr);
@@ -878,6 +886,7 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
     icons.Add(MapIconLayer_Monster, 81);
     icons.Add(MapIconLayer_Monster, 82);
     icons.Add(MapIconLayer_Npc, 83);
+    icons.Add(MapIconLayer_Portal, 96);
     Frame();
     ASSERT_NE(RequestFor(MapIconLayer_Monster, 81), nullptr);
     const auto redrawn = [&]
@@ -914,6 +923,7 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
         {"the hunting quest's target going", [&] { quests.ClearQuestData(); }},
         {"a monster filed", [&] { objects.CreateMonster(hkvVec3(530, 510, 0), 84, 7111, "Crab", nullptr); }},
         {"a monster gone", [&] { objects.DestroyMonster(84); }},
+        {"the local player's id set after it was filed", [&] { me->SetID(2); }},
         {"an icon listed from outside", [&] { icons.Add(MapIconLayer_Npc, 81); }},
         {"an NPC's quest mark set", [&] { npc->SetQuestIcon(5, 61); }},
         {"the NPCs' layer switched off", [&] { Call("MinimapCheckClick", {4, false}); }},
@@ -943,9 +953,37 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
              return RequestFor(MapIconLayer_Monster, 81) == nullptr;
          }},
         {"the first sector host back", [&] { IMiniMapSectorHost::Install(&sectors); }},
+        {"the eastern sector left, so its portal back into the player's sector lit",
+         [&]
+         {
+             VisCallback_cl& events = sectors.GetSectorEventCallback();
+             VSectorEventDataObject_cl left(&events, VGamePlugInSceneManager::GetInstance().FindEventBox(91),
+                                            VSectorEventDataObject_cl::kLeft, 0);
+             events.TriggerCallbacks(&left);
+         }},
+        {"an icon listed whose cache can attach no clip for it",
+         [&]
+         {
+             VScaleformValue layer;
+             minimap->GetMovieValue(MiniMapControl_cl::kMapClip).GetMember("icons_NPCProtect_layer", layer);
+             layer.Apply("removeMovieClip");
+             icons.Add(MapIconLayer_NpcProtect, 83);
+         },
+         false},
+        {"the icon that could not be drawn gone", [&] { icons.Remove(MapIconLayer_NpcProtect, 83); }},
         {"the maze's kind changed", [&] { world.m_currentWorldId = open.id; }},
         {"the maze's kind back", [&] { world.m_currentWorldId = sectored.id; }},
         {"the world no longer a maze", [&] { GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict; }},
+        // Away from the maze nothing reads the sectors, whose boxes go here.
+        {"the scene's boxes cleared", [&] { VGamePlugInSceneManager::GetInstance().ClearEventBoxes(); }},
+        {"the boxes listed again and the sectors read from them",
+         [&]
+         {
+             listBoxes();
+             sectors.DeInitSectors();
+             sectors.InitSectors();
+             sectors.Update();
+         }},
         {"the world a maze again", [&] { GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze; }},
         {"a party member's icon listed", [&] { icons.Add(MapIconLayer_Party, 81); }, false},
         {"the party member's icon gone", [&] { icons.Remove(MapIconLayer_Party, 81); }},
@@ -960,7 +998,7 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
     }
     EXPECT_EQ(RequestFor(MapIconLayer_Monster, 81)->entity->m_frame, 5) << "drawn with the row set anew";
     LeaveWorlds();
-    for (const int32_t layer : {MapIconLayer_Monster, MapIconLayer_Spawn, MapIconLayer_QuestMain})
+    for (const int32_t layer : {MapIconLayer_Monster, MapIconLayer_Spawn, MapIconLayer_QuestMain, MapIconLayer_Portal})
         icons.Clear(layer);
     Call("MinimapScroll", {0});
     objects.DeleteAll();
