@@ -17,6 +17,8 @@ public:
     static constexpr int32_t kSmallIdLimit = 4096;
     static bool IsSmallId(int32_t id) { return id >= 0 && id < kSmallIdLimit; }
     static const VProfilingHotIndex& Current() { return s_current; }
+    VProfilingHotIndex(const VProfilingHotIndex&) = delete;
+    VProfilingHotIndex& operator=(const VProfilingHotIndex&) = delete;
 
     VProfilingNode* SmallIdElement(int32_t id) const
     {
@@ -28,6 +30,8 @@ public:
 private:
     friend void ShowProfilingSmallIds(std::span<VProfilingNode* const> elements);
     friend void MoveProfilingTreeVersion();
+
+    VProfilingHotIndex() = default;
 
     static constinit VProfilingHotIndex s_current;
 

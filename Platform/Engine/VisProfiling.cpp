@@ -6,13 +6,20 @@
 #include <unordered_map>
 #include <vector>
 
-// The index's only writers.
-void ShowProfilingSmallIds(std::span<VProfilingNode* const> elements);
-void MoveProfilingTreeVersion();
-
 constinit VProfilingHotIndex VProfilingHotIndex::s_current;
 // Nothing destroys the index at the end of the process, so that a start or stop from a static destructor reads it.
 static_assert(std::is_trivially_destructible_v<VProfilingHotIndex>);
+
+// The index's only writers.
+void ShowProfilingSmallIds(std::span<VProfilingNode* const> elements)
+{
+    VProfilingHotIndex::s_current.m_smallIds = elements;
+}
+
+void MoveProfilingTreeVersion()
+{
+    ++VProfilingHotIndex::s_current.m_treeVersion;
+}
 
 namespace
 {
@@ -97,16 +104,6 @@ VProfilingNode* Find(VProfilingNode& node, int32_t id)
     return Find(Profiler().root, VisProfiling_cl::kGroupId);
 }
 } // namespace
-
-void ShowProfilingSmallIds(std::span<VProfilingNode* const> elements)
-{
-    VProfilingHotIndex::s_current.m_smallIds = elements;
-}
-
-void MoveProfilingTreeVersion()
-{
-    ++VProfilingHotIndex::s_current.m_treeVersion;
-}
 
 // The node's changes of the tree are the profiler's, whose index they keep in step.
 VProfilingNode* VProfilingNode::AddChild(int32_t id, std::string name)

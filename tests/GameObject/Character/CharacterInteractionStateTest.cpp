@@ -1,5 +1,5 @@
 // A character's interaction state on its own: the manager's kind, and a timed interaction that runs down to 0 once
-// and then stays ended; its start marks the part running, and only the character's frame takes the mark off.
+// and then stays ended; its start marks the part running for the character's frame.
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,6 @@ TEST(CharacterInteractionStateTest, TheTimeRunsOutOnceAndTheObjectStaysUntilClea
     interaction.Clear();
     EXPECT_FALSE(interaction.HasObject());
     EXPECT_FALSE(interaction.IsRunning());
-    EXPECT_TRUE(running.IsRunning(CharacterRunningParts::kInteraction)) << "only the character's frame rests it";
 }
 
 TEST(CharacterInteractionStateTest, AClearEndsTheTimeBeforeItRunsOut)

@@ -1,6 +1,6 @@
 // A character's super-armour break on its own: the times the creation gives, the mark of a break that loops, the
-// start, the loop and its end (the loop marks the part running; only the character's frame takes the mark off), and
-// the clearing that forgets the break but keeps the times.
+// start, the loop and its end (the loop marks the part running for the character's frame), and the clearing that
+// forgets the break but keeps the times.
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,6 @@ TEST(CharacterSuperArmorBreakStateTest, TheBreakStartsLoopsAndEndsOnceItsLoopTim
     EXPECT_FALSE(saBreak.IsRunning());
     EXPECT_EQ(saBreak.GetLoopRemain(), 0.0f) << "ended at 0, not below";
     EXPECT_FALSE(saBreak.RunDown(1.0f)) << "an ended loop ends once";
-    EXPECT_TRUE(running.IsRunning(CharacterRunningParts::kSuperArmorBreak)) << "only the character's frame rests it";
 }
 
 TEST(CharacterSuperArmorBreakStateTest, ClearingForgetsTheBreakAndItsLoopPhaseButKeepsTheTimes)

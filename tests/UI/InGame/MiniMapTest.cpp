@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -876,6 +878,9 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
         AddBox(VEventBox::kPortal, 96, 560, 580).m_nextSectorId = 90;
     };
     listBoxes();
+    auto* look =
+        CLogicCamera_cl::CreateMainCamera()->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+    ASSERT_NE(look, nullptr);
     EnterWorld(10931);
     CMonster* near = objects.CreateMonster(hkvVec3(510, 510, 0), 81, 7111, "Crab", nullptr);
     ASSERT_NE(near, nullptr);
@@ -931,6 +936,7 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
         {"the map scaled", [&] { Call("MinimapScroll", {50}); }},
         {"the view registered anew", [&] { Call("registerMiniMapView", {0, 200}); }},
         {"the compass unlocked", [&] { Call("lockMiniMapCompass", {false}); }},
+        {"the camera turned, the unlocked view with it", [&] { look->m_vViewDir = hkvVec3(1.0f, 0.0f, 0.0f); }},
         {"the compass locked", [&] { Call("lockMiniMapCompass", {true}); }},
         {"the minimap's entry set again", [&] { maps.SetMiniMapData(maps.GetMiniMapData()); }},
         {"a box listed", [&] { AddBox(VEventBox::kSpawn, 95, 460, 480); }},
@@ -1001,6 +1007,7 @@ TEST_F(MiniMapViewTest, AViewAtRestIsNotRedrawnAndEachChangeOfWhatItReadsIsDrawn
     for (const int32_t layer : {MapIconLayer_Monster, MapIconLayer_Spawn, MapIconLayer_QuestMain, MapIconLayer_Portal})
         icons.Clear(layer);
     Call("MinimapScroll", {0});
+    CLogicCamera_cl::RemoveMainCamera();
     objects.DeleteAll();
 }
 
