@@ -13,6 +13,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
@@ -85,8 +86,7 @@ hkvVec3 EnableEffectVector(const tb_Interaction_Object& row, size_t first)
 
 InterActionManager& InterActionManager::GetInstance()
 {
-    static InterActionManager instance;
-    return instance;
+    return KeptInstance<InterActionManager>::Get();
 }
 
 void InterActionManager::Init()

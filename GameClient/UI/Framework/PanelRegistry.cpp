@@ -5,6 +5,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/ScaleformListener_cl.h"
+#include "Platform/Engine/KeptInstance.h"
 
 namespace
 {
@@ -19,8 +20,7 @@ struct Registry
 
 Registry& GetRegistry()
 {
-    static Registry registry;
-    return registry;
+    return KeptInstance<Registry>::Get();
 }
 } // namespace
 
