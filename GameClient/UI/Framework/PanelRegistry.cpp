@@ -88,15 +88,9 @@ QuillmarshPanelBase_cl* FindPanel(std::string_view name)
     return nullptr;
 }
 
-QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept)
+uint64_t GetPanelRegistryChangeCount()
 {
-    const uint64_t changes = GetRegistry().changes;
-    if (kept.registryChange != changes)
-    {
-        kept.panel = FindPanel(name);
-        kept.registryChange = changes;
-    }
-    return kept.panel;
+    return GetRegistry().changes;
 }
 
 void ReleasePanelByName(std::string_view moviePath)
