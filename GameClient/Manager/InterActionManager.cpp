@@ -1,5 +1,6 @@
 #include "GameClient/Manager/InterActionManager.h"
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
@@ -183,7 +184,7 @@ void InterActionManager::UpdateInteractiveObjects()
     // A step may hide an object; the list itself does not change.
     for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
     {
-        auto* object = dynamic_cast<CInteractiveObject*>(entity);
+        auto* object = TypedCast<CInteractiveObject>(entity);
         if (!object || object->GetVisibleBitmask() == 0) continue;
         const VInterActionBox* box = object->GetBox();
         if (!box || box->CheckState(VInterActionBox::kEventStateFinished)) continue;
