@@ -13,6 +13,7 @@
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Text/UIText.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -61,8 +62,7 @@ const tb_Skill* CMySkillList::FindSkillRow(int64_t skillId)
 
 CMySkillList& CMySkillList::GetInstance()
 {
-    static CMySkillList instance;
-    return instance;
+    return KeptInstance<CMySkillList>::Get();
 }
 
 // ---- life ----

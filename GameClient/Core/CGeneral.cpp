@@ -28,7 +28,9 @@ IGeneralOptionLink* g_optionLink = nullptr;
 CGeneral::OpenClassSource g_openClassSource = nullptr;
 bool g_missingOpenClassSourceLogged = false;
 CGeneral* g_instanceForTesting = nullptr;
-const CGeneral* g_builtInstance = nullptr;
+// The process's own configuration once built: read at every later call, where asking the static for it again would
+// pass its guard inside the frame of its construction (the frame asks a few dozen times).
+CGeneral* g_builtInstance = nullptr;
 
 // No source: no class is open. That is told once until a source is handed in, though every call asks again.
 uint32_t AskOpenClassSource(int32_t characterClass)
@@ -190,6 +192,7 @@ std::string CurrentDirectoryOrDot()
 CGeneral* CGeneral::GetInstance()
 {
     if (g_instanceForTesting) return g_instanceForTesting;
+    if (g_builtInstance) return g_builtInstance;
     static CGeneral instance(CurrentDirectoryOrDot());
     g_builtInstance = &instance;
     return &instance;

@@ -122,10 +122,17 @@ void VLoaderTaskScheduler::ClearAll()
     m_Resources.clear();
 }
 
+// Walked in place, every frame: a tick reaches the scheduler only to keep a finished job's mesh. Should one add or
+// remove a job all the same, the job ticking is held until its tick returns, the length is read again at each step,
+// and a job added during the walk, at the end, waits for the next.
 void VLoaderTaskScheduler::TickJobs(float dt)
 {
-    for (const auto& job : std::vector<VSmartPtr<IVLoaderJob>>(m_Jobs))
+    const size_t count = m_Jobs.size();
+    for (size_t index = 0; index < count && index < m_Jobs.size(); ++index)
+    {
+        const VSmartPtr<IVLoaderJob> job = m_Jobs[index];
         if (job) job->TickFunction(dt);
+    }
 }
 
 void VLoaderTaskScheduler::OnHandleCallback(IVisCallbackDataObject_cl* data)

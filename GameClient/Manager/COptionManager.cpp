@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/GraphicOptionCharacters.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/SystemOption.h"
@@ -20,8 +21,7 @@ constexpr int32_t kFarTerrain = 2;
 
 COptionManager& COptionManager::GetInstance()
 {
-    static COptionManager instance;
-    return instance;
+    return KeptInstance<COptionManager>::Get();
 }
 
 float COptionManager::GetObjectVisibilityValue() const

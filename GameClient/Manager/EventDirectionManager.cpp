@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -33,8 +34,7 @@ void DeactivateCameraModifier(int32_t slot)
 
 EventDirectionManager& EventDirectionManager::GetInstance()
 {
-    static EventDirectionManager instance;
-    return instance;
+    return KeptInstance<EventDirectionManager>::Get();
 }
 
 void EventDirectionManager::PlayCameraDirection(const char* cameraFile, const hkvVec3& position, float a, float b,

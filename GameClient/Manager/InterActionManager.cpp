@@ -1,5 +1,6 @@
 #include "GameClient/Manager/InterActionManager.h"
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/World/CInteractiveObject.h"
@@ -13,6 +14,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisPlacementChanges.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
@@ -85,8 +87,7 @@ hkvVec3 EnableEffectVector(const tb_Interaction_Object& row, size_t first)
 
 InterActionManager& InterActionManager::GetInstance()
 {
-    static InterActionManager instance;
-    return instance;
+    return KeptInstance<InterActionManager>::Get();
 }
 
 void InterActionManager::Init()
@@ -183,7 +184,7 @@ void InterActionManager::UpdateInteractiveObjects()
     // A step may hide an object; the list itself does not change.
     for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
     {
-        auto* object = dynamic_cast<CInteractiveObject*>(entity);
+        auto* object = TypedCast<CInteractiveObject>(entity);
         if (!object || object->GetVisibleBitmask() == 0) continue;
         const VInterActionBox* box = object->GetBox();
         if (!box || box->CheckState(VInterActionBox::kEventStateFinished)) continue;

@@ -5,6 +5,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisError.h"
@@ -51,8 +52,7 @@ int32_t LayerMaskBit(int32_t layer)
 
 WorldResourceHandler& WorldResourceHandler::GetInstance()
 {
-    static WorldResourceHandler instance;
-    return instance;
+    return KeptInstance<WorldResourceHandler>::Get();
 }
 
 void WorldResourceHandler::Init()

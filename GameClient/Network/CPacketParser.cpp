@@ -8,6 +8,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Text/UIText.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisProfiling.h"
 
 namespace
@@ -43,8 +44,7 @@ CPacketParser::~CPacketParser()
 
 CPacketParser& CPacketParser::GetInstance()
 {
-    static CPacketParser instance;
-    return instance;
+    return KeptInstance<CPacketParser>::Get();
 }
 
 void CPacketParser::Update(float seconds)

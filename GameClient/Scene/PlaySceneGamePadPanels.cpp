@@ -3,6 +3,7 @@
 // keeps the button guide in step. The focus manager knows each panel's buttons; this file knows the dialogs.
 #include "GameClient/Scene/PlayScene.h"
 
+#include "GameClient/Core/TypedCast.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Character/AchievementDialog_cl.h"
@@ -407,7 +408,7 @@ void PlayScene::UpdateGamePadHelper(bool padUsed, bool uiMode)
 {
     InGamePanel_cl* panel = ::GetInGamePanel();
     if (!panel || panel->AreDialogsUnloaded()) return;
-    auto* guide = dynamic_cast<GamePadHelperUI_cl*>(panel->GetHudWidget(GamePadHelperUI_cl::kWidgetIndex));
+    auto* guide = TypedCast<GamePadHelperUI_cl>(panel->GetHudWidget(GamePadHelperUI_cl::kWidgetIndex));
     if (!guide) return;
     const std::string& name = VScaleformGamePadManager::GlobalManager().GetCurrentPanelName();
     if (padUsed && uiMode && !name.empty())

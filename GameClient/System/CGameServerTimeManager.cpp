@@ -2,6 +2,7 @@
 
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/WindowTimer.h"
 
@@ -9,8 +10,7 @@
 
 CGameServerTimeManager& CGameServerTimeManager::GetInstance()
 {
-    static CGameServerTimeManager instance;
-    return instance;
+    return KeptInstance<CGameServerTimeManager>::Get();
 }
 
 void CGameServerTimeManager::Reset()

@@ -7,6 +7,7 @@
 #include "GameClient/System/AdapterMacText.h"
 #include "GameClient/System/SteamManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
@@ -62,8 +63,7 @@ void ReadLauncherText(Storefront::PublisherLibrary& library, const char* entry, 
 
 CXQAuthManager& CXQAuthManager::GetInstance()
 {
-    static CXQAuthManager instance;
-    return instance;
+    return KeptInstance<CXQAuthManager>::Get();
 }
 
 CXQAuthManager::CXQAuthManager()

@@ -34,6 +34,7 @@
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "Platform/Engine/KeptInstance.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,8 +81,7 @@ size_t IndexOf(FeatureManagerRegistry::Slot slot)
 
 FeatureManagerRegistry& FeatureManagerRegistry::GetInstance()
 {
-    static FeatureManagerRegistry registry;
-    return registry;
+    return KeptInstance<FeatureManagerRegistry>::Get();
 }
 
 std::string_view FeatureManagerRegistry::NameOf(Slot slot)
@@ -127,9 +127,8 @@ std::vector<FeatureManagerRegistry::Slot> FeatureManagerRegistry::CreationOrder(
     return m_created;
 }
 
-void* FeatureManagerRegistry::Get(Slot slot)
+void* FeatureManagerRegistry::CreateFor(Slot slot)
 {
-    if (void* object = m_objects[IndexOf(slot)].load(std::memory_order_acquire)) return object;
     std::lock_guard guard(m_lock);
     // The first manager asked for brings the others with it, so the order is the rows' whoever asks first. A
     // constructor that asks for a later manager has that one created first; the creation order records it.

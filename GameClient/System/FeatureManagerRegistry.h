@@ -43,10 +43,17 @@ public:
         return m_destroyed;
     }
 
-    // The manager of a slot, the whole registry created first when it is not alive; for the rows' GetInstance().
-    void* Get(Slot slot);
+    // The manager of a slot, the whole registry created first when it is not alive; for the rows' GetInstance(),
+    // which the frame calls many times over: the look at the slot stays here, the creation apart.
+    void* Get(Slot slot)
+    {
+        if (void* object = m_objects[static_cast<size_t>(slot)].load(std::memory_order_acquire)) return object;
+        return CreateFor(slot);
+    }
 
 private:
+    // Creates the managers not yet alive and answers the slot's.
+    void* CreateFor(Slot slot);
     void Create(Slot slot);
 
     std::array<std::atomic<void*>, kSlotCount> m_objects{};

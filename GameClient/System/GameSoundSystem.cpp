@@ -14,6 +14,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisError.h"
@@ -145,8 +146,7 @@ GameSoundSystem::~GameSoundSystem() = default;
 
 GameSoundSystem& GameSoundSystem::GetInstance()
 {
-    static GameSoundSystem instance;
-    return instance;
+    return KeptInstance<GameSoundSystem>::Get();
 }
 
 void GameSoundSystem::RegisterCallbacks()

@@ -29,6 +29,7 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/SystemHelp/InGameNotices.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -159,8 +160,7 @@ void ArriveInMaze(const tb_Maze_Info& maze)
 
 GameWorldManager& GameWorldManager::GetInstance()
 {
-    static GameWorldManager instance;
-    return instance;
+    return KeptInstance<GameWorldManager>::Get();
 }
 
 GameWorldManager::GameWorldManager()

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameClient/Table/KeptRecord.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/GamePlugin/LogicTimer.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -125,6 +126,7 @@ public:
     CircumstancesHandler& GetCircumstancesHandler() { return *m_circumstances; }
 
 private:
+    friend class KeptInstance<GameWorldManager>;
     GameWorldManager();
     void OnDistrictLoadedComplete();
     void OnMazeLoadedComplete();

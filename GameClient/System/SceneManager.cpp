@@ -13,6 +13,7 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisError.h"
@@ -35,8 +36,7 @@ LoadingScene* ActiveLoadingScene(SceneInterface* scene)
 
 SceneManager& SceneManager::GetInstance()
 {
-    static SceneManager instance;
-    return instance;
+    return KeptInstance<SceneManager>::Get();
 }
 
 SceneManager::~SceneManager() = default;

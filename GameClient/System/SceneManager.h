@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisCallback.h"
 
@@ -56,6 +57,7 @@ public:
     float GetChangeDelay() const { return m_changeDelay; }
 
 private:
+    friend class KeptInstance<SceneManager>;
     SceneManager() = default;
     void RegisterScenes();
     void SetCurrentScene(SceneInterface* scene);

@@ -8,6 +8,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableRow.h"
 #include "GameClient/Table/TableView.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -204,8 +205,7 @@ void ApplyIdTag(TableText& text, uint32_t id, bool showIds)
 
 GameTableManager* GameTableManager::GetInstance()
 {
-    static GameTableManager instance;
-    return &instance;
+    return &KeptInstance<GameTableManager>::Get();
 }
 
 GameTableManager::GameTableManager() : m_tables(static_cast<size_t>(TableId::Count)) {}

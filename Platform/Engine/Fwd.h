@@ -43,3 +43,4 @@ class VLightGrid_cl;
 class VPrefab;
 class VPrefabManager;
 struct VPrefabInstanceInfo;
+template <class Type> class KeptInstance;

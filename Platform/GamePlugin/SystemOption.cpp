@@ -1,13 +1,13 @@
 #include "Platform/GamePlugin/SystemOption.h"
 
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <cstddef>
 
 SystemOption& SystemOption::GetInstance()
 {
-    static SystemOption instance;
-    return instance;
+    return KeptInstance<SystemOption>::Get();
 }
 
 int32_t SystemOption::nTrapRand(int32_t index) const

@@ -1,5 +1,6 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/GamePlugin/VEscortPoint.h"
 
 #include "Platform/GamePlugin/CMover.h"
@@ -163,8 +164,7 @@ template <class Apply> bool ReadKeyValues(std::istringstream& words, Apply&& app
 
 VGamePlugInSceneManager& VGamePlugInSceneManager::GetInstance()
 {
-    static VGamePlugInSceneManager instance;
-    return instance;
+    return KeptInstance<VGamePlugInSceneManager>::Get();
 }
 
 int32_t VGamePlugInSceneManager::LoadBatch(const char* path, int32_t layer, int32_t mask)

@@ -1,5 +1,6 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <algorithm>
@@ -7,8 +8,7 @@
 
 VisCollisionToolkit_cl& VisCollisionToolkit_cl::GetInstance()
 {
-    static VisCollisionToolkit_cl instance;
-    return instance;
+    return KeptInstance<VisCollisionToolkit_cl>::Get();
 }
 
 bool VisCollisionToolkit_cl::TraceLine(const hkvVec3& start, const hkvVec3& end, int32_t, VisTraceLineInfo_t& hit) const

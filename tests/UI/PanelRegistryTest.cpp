@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "GameClient/UI/Framework/UIObjectList.h"
 #include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "tests/UI/UITestFixture.h"
@@ -151,6 +154,39 @@ TEST_F(PanelRegistryTest, AKeptLookUpFollowsEveryChangeOfTheEntries)
         QuillmarshPanelBase_cl* expected = step.expected < 0 ? nullptr : panels[step.expected];
         EXPECT_EQ(FindPanel("Panel1"), expected);
         EXPECT_EQ(FindPanel("Panel1", kept), expected);
+    }
+}
+
+// The typed finder keeps its panel cast to the class: after every kind of change of the entries it answers the panel
+// of its class under the class name, or null.
+TEST_F(PanelRegistryTest, TheTypedFinderFollowsEveryChangeOfTheEntries)
+{
+    auto* credit = new CreditPanel_cl("credit.gfx");
+    auto* second = new CreditPanel_cl("credit2.gfx");
+    const std::string_view name = CreditPanel_cl::kClassName;
+    struct Step
+    {
+        const char* change;
+        std::function<void()> apply;
+        CreditPanel_cl* expected;
+    };
+    const Step steps[] = {
+        {"a panel of the class initialised", [&] { ui.GetPanels().AddInitialized(credit); }, credit},
+        {"a second one initialised", [&] { ui.GetPanels().AddInitialized(second); }, second},
+        {"replaced by a panel of another class", [&] { RegisterPanel(name, panels[0]); }, nullptr},
+        {"replaced by the first again", [&] { RegisterPanel(name, credit); }, credit},
+        {"another name registered", [&] { RegisterPanel("Extra", second); }, credit},
+        {"unregistered", [&] { UnregisterPanel(name); }, nullptr},
+        {"registered again", [&] { RegisterPanel(name, second); }, second},
+        {"its panel forgotten", [&] { ForgetPanel(second); }, nullptr},
+        {"registered once more", [&] { RegisterPanel(name, credit); }, credit},
+        {"the registry cleared", [] { ClearPanelRegistry(); }, nullptr},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(FindPanel<CreditPanel_cl>(), step.expected);
     }
 }
 } // namespace

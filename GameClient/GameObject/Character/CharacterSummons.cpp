@@ -22,6 +22,8 @@ uint32_t CharacterSummons::FindSummon(uint32_t key) const
 
 void CharacterSummons::UpdateSummonFollow(const hkvVec3& ownerPosition, float ownerYaw) const
 {
+    // Asked every frame by every character, nearly all of which have none.
+    if (m_summons.empty()) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     for (const auto& [key, id] : m_summons)

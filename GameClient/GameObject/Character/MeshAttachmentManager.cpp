@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "Platform/Engine/hkvMat3.h"
@@ -41,8 +42,7 @@ MeshAttachmentManager::~MeshAttachmentManager() = default;
 
 MeshAttachmentManager& MeshAttachmentManager::GetInstance()
 {
-    static MeshAttachmentManager instance;
-    return instance;
+    return KeptInstance<MeshAttachmentManager>::Get();
 }
 
 template <class Attachment>

@@ -5,6 +5,7 @@
 
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/ScaleformListener_cl.h"
+#include "Platform/Engine/KeptInstance.h"
 
 namespace
 {
@@ -19,8 +20,7 @@ struct Registry
 
 Registry& GetRegistry()
 {
-    static Registry registry;
-    return registry;
+    return KeptInstance<Registry>::Get();
 }
 } // namespace
 
@@ -88,15 +88,9 @@ QuillmarshPanelBase_cl* FindPanel(std::string_view name)
     return nullptr;
 }
 
-QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept)
+uint64_t GetPanelRegistryChangeCount()
 {
-    const uint64_t changes = GetRegistry().changes;
-    if (kept.registryChange != changes)
-    {
-        kept.panel = FindPanel(name);
-        kept.registryChange = changes;
-    }
-    return kept.panel;
+    return GetRegistry().changes;
 }
 
 void ReleasePanelByName(std::string_view moviePath)

@@ -21,12 +21,27 @@ struct PanelLookup
     uint64_t registryChange = 0;
     QuillmarshPanelBase_cl* panel = nullptr;
 };
-QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept);
-// The panel of class T, registered under its kClassName; null when none is or it is of another class.
+// Counts the changes of the entries: one added, replaced or removed, the registry cleared.
+uint64_t GetPanelRegistryChangeCount();
+inline QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept)
+{
+    const uint64_t changes = GetPanelRegistryChangeCount();
+    if (kept.registryChange != changes)
+    {
+        kept.panel = FindPanel(name);
+        kept.registryChange = changes;
+    }
+    return kept.panel;
+}
+// The panel of class T, registered under its kClassName; null when none is or it is of another class. The look-up
+// keeps the panel cast, so that the cast runs only when the search does: a panel's class is what it is from its
+// registration, when it is initialised, until the panel base forgets it as its destruction begins.
 template <class T> T* FindPanel()
 {
     static PanelLookup kept;
-    return TypedCast<T>(FindPanel(std::string_view(T::kClassName), kept));
+    if (kept.registryChange != GetPanelRegistryChangeCount())
+        kept.panel = TypedCast<T>(FindPanel(std::string_view(T::kClassName), kept));
+    return static_cast<T*>(kept.panel);
 }
 // Drops the movie values of the first panel whose movie is `moviePath` and of its children.
 void ReleasePanelByName(std::string_view moviePath);

@@ -21,6 +21,7 @@
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -79,8 +80,7 @@ const UIManager::PanelRow UIManager::kPanels[] = {
 
 UIManager& UIManager::GetInstance()
 {
-    static UIManager manager;
-    return manager;
+    return KeptInstance<UIManager>::Get();
 }
 
 ScaleformListener_cl& GetScaleformListener()

@@ -9,6 +9,7 @@
 
 #include "GameClient/UI/Framework/ScaleformListener_cl.h"
 #include "GameClient/UI/Framework/UIObjectList.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -72,6 +73,7 @@ public:
 
 
 private:
+    friend class KeptInstance<UIManager>;
     UIManager();
     // A world left behind leaves the in-game movie's objects unreachable: once per change of the game's
     // entities the movie collects them fully.

@@ -5,6 +5,7 @@
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/IVRender2DInterface.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -77,8 +78,7 @@ EntityHeadUpDisplayMgr::~EntityHeadUpDisplayMgr()
 
 EntityHeadUpDisplayMgr& EntityHeadUpDisplayMgr::GetInstance()
 {
-    static EntityHeadUpDisplayMgr instance;
-    return instance;
+    return KeptInstance<EntityHeadUpDisplayMgr>::Get();
 }
 
 bool EntityHeadUpDisplayMgr::LoadChannelMovie(const char* name, VScaleformMovieInstance*& movie, VScaleformValue& root)

@@ -10,6 +10,7 @@
 
 #include "GameClient/UI/InGame/OverheadDisplayRecords.h"
 #include "GameClient/UI/Widgets/VScaleformMovieExclusiveRenderLoop.h"
+#include "Platform/Engine/Fwd.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -108,6 +109,7 @@ private:
         VScaleformValue* root;
     };
 
+    friend class KeptInstance<EntityHeadUpDisplayMgr>;
     EntityHeadUpDisplayMgr() = default;
     ChannelParts PartsOf(int32_t channel);
     bool LoadChannelMovie(const char* name, VScaleformMovieInstance*& movie, VScaleformValue& root);

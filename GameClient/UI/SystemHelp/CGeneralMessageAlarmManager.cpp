@@ -9,6 +9,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/KeptInstance.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <algorithm>
@@ -55,8 +56,7 @@ std::u16string TitleOf(const tb_MessageNotifyer& row)
 
 CGeneralMessageAlarmManager& CGeneralMessageAlarmManager::GetInstance()
 {
-    static CGeneralMessageAlarmManager instance;
-    return instance;
+    return KeptInstance<CGeneralMessageAlarmManager>::Get();
 }
 
 void CGeneralMessageAlarmManager::Init()
