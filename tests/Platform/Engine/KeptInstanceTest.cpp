@@ -52,13 +52,19 @@ struct Counted
     Counted() { ++g_madeCount; }
 };
 
+// In a child, so that the test's own process never makes the instance and a repeated run starts without it.
 TEST(KeptInstanceTest, TheFirstCallMakesTheInstanceAndEveryLaterOneAnswersIt)
 {
-    EXPECT_EQ(g_madeCount, 0);
-    Counted* first = &KeptInstance<Counted>::Get();
-    EXPECT_EQ(g_madeCount, 1);
-    EXPECT_EQ(&KeptInstance<Counted>::Get(), first);
-    EXPECT_EQ(g_madeCount, 1);
+    const Testing::ChildResult result = Testing::RunInChild([] {
+        if (g_madeCount != 0) ::_exit(2);
+        Counted* first = &KeptInstance<Counted>::Get();
+        if (g_madeCount != 1) ::_exit(3);
+        if (&KeptInstance<Counted>::Get() != first || g_madeCount != 1) ::_exit(4);
+        ::_exit(0);
+    });
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.exitCode, 0) << "2: made before the first call, 3: not made by it, 4: a later call made or "
+                                     "answered another";
 }
 
 // The shutdown of the managers depends on this order: the instance is made at its first call, as a function's static
