@@ -5,6 +5,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/Quitting.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/SocketPump.h"
 #include "tests/System/GeneralFixture.h"
@@ -459,6 +460,8 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
     CGeneral& g = Build();
     Testing::ProtocolPeer server;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    // The socket is the process's: a test before may have shut it down with the program it ran.
+    ASSERT_TRUE(socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort, 64));
     ASSERT_TRUE(socket.ConnectLogin("127.0.0.1", server.Port()));
     ASSERT_TRUE(Testing::PumpSocket(socket, [&] { return socket.IsConnected(); }));
     const struct
@@ -490,7 +493,7 @@ TEST_F(GeneralIniTest, QuittingTellsTheServerOnlyAfterALoginOnAServer)
         EXPECT_EQ(server.ReceivedOf(4, 25).size(), c.requests);
         EXPECT_EQ(server.Received().size(), c.requests);
     }
-    socket.Shutdown(0);
+    Testing::GiveBackSocket(socket);
     ClearQuitting(); // the quitting flag is the process's: later tests run a live client
 }
 

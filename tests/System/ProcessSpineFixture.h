@@ -41,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        // The start-up turns the engine's reports off for the process; the tests after this one expect them on.
+        Vision::Error.SetReportStatus(true);
         SetSpineStepObserver(nullptr);
         GeneralTesting::UseInstance(nullptr);
         CGeneral::SetOptionLink(nullptr);
