@@ -54,6 +54,8 @@ float Now()
 void DropObjectHandler::Init()
 {
     ClearAllDrops();
+    m_warningTime = kNoWarningYet;
+    m_sendLockEnd = 0.0f;
 }
 
 void DropObjectHandler::DeInit()

@@ -23,6 +23,8 @@ public:
     static constexpr float kPlateRange = 200.0f;
     // Refused automatic pick-ups warn in the chat at most this often (seconds), whatever the currency.
     static constexpr float kWarningInterval = 3.0f;
+    // The last warning's time before any: a warning in the first seconds of the clock is not held back.
+    static constexpr float kNoWarningYet = -kWarningInterval;
     // The money counter never reaches this: a pick-up that would is refused, by the tick and the request alike.
     // Soul points and ether may reach it; the tick refuses only what would go past it.
     static constexpr int64_t kHeldAmountCap = 99'999'999'999'999;
@@ -31,7 +33,7 @@ public:
     // Posts the refusal's chat line unless one was posted less than 3 s ago (by any currency, tick or request).
     void WarnThrottled(IContentsUiHost& host, uint16_t textId);
 
-    // Starts and ends with no drops.
+    // Starts and ends with no drops; the start also with no warning posted and no send lock.
     void Init();
     void DeInit();
 
@@ -99,7 +101,7 @@ private:
     int32_t m_plateDropId = -1;
     // The plate keeps its first key while it moves to a nearer drop, so the drop under it is kept apart.
     uint64_t m_plateSerial = 0;
-    float m_warningTime = 0.0f;
+    float m_warningTime = kNoWarningYet;
     float m_tickAccumulator = 0.0f;
     float m_sendLockEnd = 0.0f;
     int32_t m_etherTotal = 0;

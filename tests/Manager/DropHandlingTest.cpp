@@ -136,6 +136,7 @@ protected:
     DropHandlingTest()
     {
         CDebugLog::GetInstance()->SetNormalLogLv(2);
+        drops.Init(); // the drops as the program starts them: an earlier test's warning holds none back here
         contents.SetUiHost(&host);
         CGeneral::GetInstance()->m_iTestClient = 0;
         VisRenderContext_cl& screen = *VisRenderContext_cl::GetMainRenderContext();
@@ -295,6 +296,15 @@ TEST_F(DropHandlingTest, MoneyAtTheCapIsRefusedWithOneWarningEveryThreeSeconds)
     Vision::GetTimer()->SetTime(203.0f);
     EXPECT_FALSE(drops.CheckAutoPickup(&ether, 100.0f));
     EXPECT_EQ(host.systemLines, (std::vector<uint16_t>{52056, 52058}));
+}
+
+TEST_F(DropHandlingTest, ARefusalInTheClocksFirstSecondsWarns)
+{
+    Vision::GetTimer()->SetTime(1.0f);
+    host.held[CDropObject::kGoldId] = DropObjectHandler::kHeldAmountCap;
+    CDropObject& drop = GroundDrop(CDropObject::kGoldId, 53, hkvVec3(5000, 0, 0), 100);
+    EXPECT_FALSE(drops.CheckAutoPickup(&drop, 100.0f));
+    EXPECT_EQ(host.systemLines, std::vector<uint16_t>{52056});
 }
 
 TEST_F(DropHandlingTest, SoulPointsAndEtherMayReachTheCapButNotGoPastIt)
