@@ -261,7 +261,7 @@ private:
     bool IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const;
     // In a maze whose things are parted by sectors: a mover only in the player's sector, a portal or a spawn box
     // by the maze's kind; everything outside mazes.
-    bool IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer);
+    static bool IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer);
     // A live mover shows while it is visible or only hidden by the visibility limit.
     bool IsMinimapEligible(const VUserInterfaceMapEntity& entity);
     void CollectLeagueMembers();

@@ -203,9 +203,6 @@ void MiniMapControl_cl::BuildLayer(int32_t layer, const Placement& placement)
     if (placement.readsUncounted && entities->GetCount() != 0) m_readUncounted = true;
     for (const auto& entity : *entities)
     {
-        // An entity whose id named nothing when it was made looks for an event box of its id as well, and the
-        // scene's boxes keep no count of their changes.
-        if (entity->m_kind == VUserInterfaceMapEntity::kKindNothing) m_readUncounted = true;
         if (!IsMinimapEligible(*entity) || !IsInPlayersSector(*entity, layer)) continue;
         if (placement.collect && !(this->*placement.collect)(*entity)) continue;
         const bool inView = PlaceEntity(*entity, layer, placement);
