@@ -32,8 +32,9 @@ public:
 
     bool Init(const char* title, uint32_t videoFlags, int32_t width, int32_t height, uint32_t engineFlags,
               int32_t threadsPlusOne);
-    // One engine frame; false when the frame loop shall end.
-    virtual bool Run();
+    // One engine frame; false when the frame loop shall end. It decides whether the engine's frame updates the
+    // scene, so the engine's own Run stays private.
+    bool Run();
     void SetupScene(int32_t lightIndex);
     void DeInit();
 
@@ -51,6 +52,7 @@ public:
     static bool CheckFullscreenMode(int32_t width, int32_t height, int32_t& outWidth, int32_t& outHeight);
 
 private:
+    using VisionApp_cl::Run;
     void CountFrame();
     bool InitDataDirectories();
 

@@ -96,6 +96,14 @@ struct STCharInfo
               r.privateShop.state, Rec::WText<21>(r.privateShop.title), r.fp, r.echelonId, r.echelonValue,
               r.stanceState, r.stateFlags, Rec::List<int8_t>(r.buffs), r.lastFlag);
 
+    STCharInfo() = default;
+    STCharInfo(const STCharInfo&) = default;
+    STCharInfo(STCharInfo&&) = default;
+    STCharInfo& operator=(const STCharInfo&) = default;
+    STCharInfo& operator=(STCharInfo&&) = default;
+    // Reset is virtual because the keepers reset a record through the base; one may then be destroyed there too.
+    virtual ~STCharInfo() = default;
+
     virtual void Reset();
     bool IsEmpty() const { return charId == 0xFFFFFFFF; }
 };
