@@ -35,7 +35,7 @@ inline QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kep
 }
 // The panel of class T, registered under its kClassName; null when none is or it is of another class. The look-up
 // keeps the panel cast, so that the cast runs only when the search does: a panel's class is what it is from its
-// registration, when it is initialised, until the panel base forgets it as its destruction begins.
+// registration, when it is initialised, until the panel base's destructor, the last to run, forgets it.
 template <class T> T* FindPanel()
 {
     static PanelLookup kept;
