@@ -81,6 +81,7 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        ClearHelpers(); // the helpers are the process's: a test of another suite may have summoned some
         SetCurrentPanel(panel.GetPtr());
         uiText.texts = {{21535, u"{0}'s helper went home"}, {21551, u"Your helper's support reward"},
                         {21533, u"The {0} support of {1} has ended"}, {21544, u"attack"}, {21545, u"defence"}};
@@ -88,11 +89,14 @@ protected:
     }
     void TearDown() override
     {
-        CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+        ClearHelpers();
+        PlaySceneFixture::TearDown();
+    }
+    void ClearHelpers()
+    {
         helpers.LoadHelperList(STHelperListInfo{});
         helpers.ClearSummonedHelpers();
         helpers.SetSupportList({});
-        PlaySceneFixture::TearDown();
     }
     uint32_t Me() const { return static_cast<uint32_t>(player->GetObjectId()); }
     static size_t LineCount()
