@@ -132,6 +132,8 @@ protected:
         }
         Testing::WriteTable(tables.Root(), "tb_UI_String", texts);
         tables.Reload();
+        // The share points are the process's: a login test before may have left the district states loaded.
+        CSharePointManager::GetInstance().SetDistrictStatesLoaded(false);
         missions.SetView(&view);
     }
     ~DailyMissionTest() override
@@ -139,6 +141,7 @@ protected:
         missions.ClearMissionUI();
         missions.SetView(nullptr);
         CSharePointManager::GetInstance().Release();
+        CSharePointManager::GetInstance().SetDistrictStatesLoaded(false);
         OS::Testing::UseSystemClocks();
     }
     std::vector<int32_t> Order() const
