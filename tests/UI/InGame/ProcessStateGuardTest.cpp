@@ -74,25 +74,27 @@ void ChangeTheProcessWideManagers(const HeldState& before)
 template <class Fixture> class ProcessStateGuardTest : public Fixture
 {
 protected:
-    // What the process held before the first test of the fixture, its key page built as start-up builds it.
-    static void SetUpTestSuite()
-    {
-        COptionManager::GetInstance().BuildOptionItemTable();
-        before = HeldState::Now();
-    }
+    // The key page built as start-up builds it, before either test.
+    static void SetUpTestSuite() { COptionManager::GetInstance().BuildOptionItemTable(); }
+    // What the changing test found at its start.
     static inline HeldState before;
+    // Whether the changing test ran before: a shuffled run may order the two the other way.
+    static inline bool changed = false;
 };
 using GuardedFixtures = testing::Types<Testing::InGamePanelFixture, Testing::PlaySceneFixture>;
 TYPED_TEST_SUITE(ProcessStateGuardTest, GuardedFixtures);
 
-// The two tests run in this order in one program run: the second sees nothing of the first.
+// The two tests run in this order in one program run, and the second sees nothing of the first.
 TYPED_TEST(ProcessStateGuardTest, ATestChangesTheProcessWideManagers)
 {
+    TestFixture::before = HeldState::Now();
     ChangeTheProcessWideManagers(TestFixture::before);
+    TestFixture::changed = true;
 }
 
 TYPED_TEST(ProcessStateGuardTest, TheNextTestStartsWhereTheProcessStoodBefore)
 {
+    if (!TestFixture::changed) GTEST_SKIP() << "it checks what the changing test left, which has not run yet";
     EXPECT_EQ(HeldState::Now(), TestFixture::before);
 }
 } // namespace
