@@ -7,10 +7,11 @@ namespace
 {
 TEST(WindowTest, TerminationSignalArrivesAsTheCloseMessageBeforeQueuedMessages)
 {
+    OS::WindowMessage message;
+    while (OS::PeekWindowMessage(message)) {} // the queue is the process's: a test before may have left input in it
     OS::InstallCloseSignalHandlers();
     OS::PostWindowMessage({0x0113, 1, 2, nullptr});
     std::raise(SIGTERM);
-    OS::WindowMessage message;
     ASSERT_TRUE(OS::PeekWindowMessage(message));
     EXPECT_EQ(message.message, OS::kWmClose);
     ASSERT_TRUE(OS::PeekWindowMessage(message));
