@@ -7,6 +7,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/OpenClassBits.h"
 #include "GameClient/Text/UIText.h"
@@ -103,6 +104,9 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     CLoadingTipManager& tips = CLoadingTipManager::GetInstance();
     tips.Release();
     tips.SetCurrentKey(0);
+    // The server's clock is known once the server tells it; one a test set would date the next test's periods,
+    // stages and cool-downs.
+    CGameServerTimeManager::GetInstance().Reset();
     UnlockRenderLoops();
     LetClocksGo();
 }
