@@ -65,6 +65,7 @@ protected:
         SizeBagAsTheServer();
         scene.AttachInGamePanel();
         SceneEnvironment& environment = GetSceneEnvironment();
+        ClearPendingPopups(); // the managers are the process's: a test of another suite may have left one due
         CWeeklyMissionManager::GetInstance().SetView(&weeklyDialog);
         environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
@@ -80,17 +81,21 @@ protected:
     void TearDown() override
     {
         CParty::GetInstance().DeleteParty();
-        // A first opening the scene did not take would be due in the next test.
-        CWeeklyMissionManager::GetInstance().TakePendingPopup();
-        CWeeklyMissionManager::GetInstance().ClearAll();
+        ClearPendingPopups();
         CWeeklyMissionManager::GetInstance().SetView(nullptr);
-        CAttendanceCheckManager::GetInstance().Clear();
         WriteChatOptions("");
         SetCurrentPanel(nullptr);
         // The skill list was bound to this panel by the scene; the shutdown unbinds it so before the panel goes.
         CMySkillList::GetInstance().SetInGamePanel(nullptr);
         panel->Deinitialize();
         SceneTestFixture::TearDown();
+    }
+    // A first weekly opening or an attendance check the scene did not take would be due in the next test.
+    static void ClearPendingPopups()
+    {
+        CWeeklyMissionManager::GetInstance().TakePendingPopup();
+        CWeeklyMissionManager::GetInstance().ClearAll();
+        CAttendanceCheckManager::GetInstance().Clear();
     }
     // The first list of a week group whose first day has opened: the weekly mission dialog's first opening is due.
     void MakeWeeklyMissionsDue()
