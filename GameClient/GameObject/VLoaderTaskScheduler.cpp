@@ -124,9 +124,8 @@ void VLoaderTaskScheduler::ClearAll()
 
 // Walked in place, every frame: a tick reaches the scheduler only to keep a finished job's mesh. Should one add or
 // remove a job all the same, the job ticking is held until its tick returns and the length is read again at each
-// step, so nothing is read out of the list; a job added during the walk, at the end, waits for the next frame, a
-// job removed at or before the one ticking (the ticking job itself, say) would make the job after it wait a frame
-// too, and one removed after it is not ticked again.
+// step, so nothing is read out of the list; the jobs shifted by the change may then wait a frame or be ticked a
+// frame early.
 void VLoaderTaskScheduler::TickJobs(float dt)
 {
     const size_t count = m_Jobs.size();

@@ -15,6 +15,7 @@
 #include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisError.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -104,6 +105,8 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     CLoadingTipManager& tips = CLoadingTipManager::GetInstance();
     tips.Release();
     tips.SetCurrentKey(0);
+    // A start-up turns the engine's reports off for the process.
+    Vision::Error.SetReportStatus(true);
     // The server's clock is known once the server tells it; one a test set would date the next test's periods,
     // stages and cool-downs.
     CGameServerTimeManager::GetInstance().Reset();

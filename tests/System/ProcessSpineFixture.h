@@ -6,7 +6,6 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ProcessSpine.h"
 #include "Platform/OS/CommandLine.h"
-#include "Platform/Engine/VisError.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TempDir.h"
 
@@ -36,13 +35,10 @@ protected:
         const char* argv[] = {"QMClient", "--language", "English"};
         OS::SetCommandLine(3, argv);
         OS::Testing::SetMessageBoxEcho(false);
-        Vision::Error.SetReportStatus(true); // a start-up of an earlier test turned the reports off
         SetSpineStepObserver([this](const std::string& step) { steps.push_back(step); });
     }
     void TearDown() override
     {
-        // The start-up turns the engine's reports off for the process; the tests after this one expect them on.
-        Vision::Error.SetReportStatus(true);
         SetSpineStepObserver(nullptr);
         GeneralTesting::UseInstance(nullptr);
         CGeneral::SetOptionLink(nullptr);

@@ -29,7 +29,6 @@ protected:
         ASSERT_EQ(::chdir(root.Path().c_str()), 0);
         GeneralTesting::UseInstance(&general); // the configuration lives in this test's data root
         OS::Testing::SetMessageBoxEcho(false);
-        Vision::Error.SetReportStatus(true); // a start-up of an earlier test turned the reports off
         OS::Testing::TakeShownMessages();
     }
     void TearDown() override

@@ -35,7 +35,8 @@ inline QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kep
 }
 // The panel of class T, registered under its kClassName; null when none is or it is of another class. The look-up
 // keeps the panel cast, so that the cast runs only when the search does: a panel's class is what it is from its
-// registration, when it is initialised, until the panel base's destructor, the last to run, forgets it.
+// registration, when it is initialised, until the panel base's destructor forgets it; nothing looks a panel up
+// while it is being destroyed.
 template <class T> T* FindPanel()
 {
     static PanelLookup kept;

@@ -107,8 +107,6 @@ protected:
                                                                      .endMonth = 6,
                                                                      .endDay = 30},
                                                                     {.id = kGachaPlainGroup, .gachaKind = 0}});
-        // The server's clock is the process's: a test of another suite may have left it past the period's end.
-        CGameServerTimeManager::GetInstance().SetServerTime(0);
         GachaRules::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
         ASSERT_TRUE(ConnectPeer());
         inventory = FindDialog<InventoryDialog_cl>();
