@@ -23,15 +23,20 @@ struct PanelLookup
 };
 // Counts the changes of the entries: one added, replaced or removed, the registry cleared.
 uint64_t GetPanelRegistryChangeCount();
-inline QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept)
+// The kept panel, found again by `find` only when the entries changed since it was.
+template <class Find> QuillmarshPanelBase_cl* KeptPanel(PanelLookup& kept, Find&& find)
 {
     const uint64_t changes = GetPanelRegistryChangeCount();
     if (kept.registryChange != changes)
     {
-        kept.panel = FindPanel(name);
+        kept.panel = find();
         kept.registryChange = changes;
     }
     return kept.panel;
+}
+inline QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kept)
+{
+    return KeptPanel(kept, [name] { return FindPanel(name); });
 }
 // The panel of class T, registered under its kClassName; null when none is or it is of another class. The look-up
 // keeps the panel cast, so that the cast runs only when the search does: a panel's class is what it is from its
@@ -40,9 +45,9 @@ inline QuillmarshPanelBase_cl* FindPanel(std::string_view name, PanelLookup& kep
 template <class T> T* FindPanel()
 {
     static PanelLookup kept;
-    if (kept.registryChange != GetPanelRegistryChangeCount())
-        kept.panel = TypedCast<T>(FindPanel(std::string_view(T::kClassName), kept));
-    return static_cast<T*>(kept.panel);
+    return static_cast<T*>(KeptPanel(kept, []() -> QuillmarshPanelBase_cl* {
+        return TypedCast<T>(FindPanel(std::string_view(T::kClassName)));
+    }));
 }
 // Drops the movie values of the first panel whose movie is `moviePath` and of its children.
 void ReleasePanelByName(std::string_view moviePath);
